@@ -1,0 +1,54 @@
+# The everyday commands. Each installs the Debian packages that it needs and leaves the building to CMake.
+
+BUILD_PACKAGES := g++ cmake ninja-build ccache mold qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev \
+                  fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+INSTALL := scripts/install-packages
+SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+CTEST := ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc) --test-dir
+FUZZ_SECONDS ?= 600
+
+.PHONY: program run test sanitize screenshots bench fuzz format check-format clean
+
+# build(preset, target)
+build = $(INSTALL) $(BUILD_PACKAGES) && cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --target $(2)
+
+program:
+	@$(call build,release,kadenzo)
+
+run: program
+	build/release/kadenzo
+
+test:
+	@$(call build,release,all)
+	$(CTEST) build/release
+
+sanitize:
+	@$(call build,sanitize,all)
+	$(CTEST) build/sanitize
+
+screenshots:
+	@$(call build,release,all)
+	rm -rf build/screenshots
+	KADENZO_SCREENSHOTS=$(CURDIR)/build/screenshots $(CTEST) build/release
+
+bench:
+	@$(call build,release,kadenzo_bench)
+	build/release/kadenzo_bench
+
+fuzz:
+	@$(INSTALL) clang libclang-rt-dev
+	@$(call build,fuzz,fuzz_diary)
+	mkdir -p build/fuzz/corpus
+	cp tests/data/small*.KDZ build/fuzz/corpus
+	cd build/fuzz && ./fuzz_diary -max_total_time=$(FUZZ_SECONDS) -timeout=10 -malloc_limit_mb=64 corpus
+
+format:
+	@$(INSTALL) clang-format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@$(INSTALL) clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

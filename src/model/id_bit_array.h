@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/base.h"
+
+/// A set of record ids. Files rely on its layout: two ids to a 16-bit word, in bits 0 and 1.
+class CIDBitArray
+{
+public:
+    static constexpr std::string_view kClassName = "CIDBitArray";
+
+    bool IsSet(Id id) const;
+    /// Id 0 is never a member.
+    void SetBit(Id id, bool on);
+    /// Empties the set, which keeps its size.
+    void ClearAll();
+    int CountSet() const;
+    /// Takes the other's members; never shrinks, and keeps its own step of growth.
+    void Copy(const CIDBitArray& other);
+
+    void Serialize(CArchive& ar);
+    void Export(CExportWriter& out) const;
+
+private:
+    static constexpr std::uint16_t kDefaultGrowBy = 4;
+
+    void Grow(Id id);
+
+    std::vector<std::uint16_t> m_words;
+    std::uint16_t m_growBy = kDefaultGrowBy;
+};

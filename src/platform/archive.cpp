@@ -1,0 +1,161 @@
+#include "platform/archive.h"
+
+#include <algorithm>
+
+namespace {
+
+using Cause = CArchiveError::Cause;
+
+constexpr std::uint8_t kLongerThanByte = 0xFF;
+constexpr std::uint16_t kLongerThanWord = 0xFFFF;
+constexpr std::uint16_t kWordLengthLimit = 0xFFFE;
+
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kLongIndexTag = 0x7FFF;
+constexpr std::uint16_t kClassBit = 0x8000;
+constexpr std::uint32_t kLongClassBit = 0x80000000;
+constexpr std::uint16_t kSchema = 1;
+
+const char* Describe(Cause cause)
+{
+    switch (cause) {
+    case Cause::EndOfFile: return "the archive ends too early";
+    case Cause::BadIndex: return "bad index in the archive";
+    case Cause::BadClass: return "bad class in the archive";
+    case Cause::BadSchema: return "bad schema in the archive";
+    case Cause::BadValue: break;
+    }
+    return "value out of range in the archive";
+}
+
+} // namespace
+
+CArchiveError::CArchiveError(Cause cause) : std::runtime_error(Describe(cause)), m_cause(cause) {}
+
+void CArchive::Reserved(std::size_t size)
+{
+    if (m_storing)
+        m_output.append(size, '\0');
+    else
+        Take(size);
+}
+
+void CArchive::Require(bool condition) const
+{
+    if (IsLoading() && !condition)
+        throw CArchiveError(Cause::BadValue);
+}
+
+void CArchive::RequireBytes(std::size_t size) const
+{
+    if (IsLoading() && size > m_input.size())
+        throw CArchiveError(Cause::EndOfFile);
+}
+
+ByteView CArchive::Take(std::size_t size)
+{
+    RequireBytes(size);
+    const ByteView taken = m_input.substr(0, size);
+    m_input.remove_prefix(size);
+    return taken;
+}
+
+std::size_t CArchive::Count(std::size_t count)
+{
+    if (IsLoading()) {
+        count = Read<std::uint16_t>();
+        if (count == kLongerThanWord)
+            count = Read<std::uint32_t>();
+        RequireBytes(count);
+    } else if (count < kLongerThanWord) {
+        AppendNumber(m_output, static_cast<std::uint16_t>(count));
+    } else {
+        AppendNumber(m_output, kLongerThanWord);
+        AppendNumber(m_output, static_cast<std::uint32_t>(count));
+    }
+    return count;
+}
+
+void CArchive::Transfer(std::string& text)
+{
+    if (m_storing) {
+        WriteTextLength(text.size());
+        m_output += text;
+    } else {
+        text = Take(ReadTextLength());
+    }
+}
+
+std::size_t CArchive::ReadTextLength()
+{
+    if (const auto length = Read<std::uint8_t>(); length != kLongerThanByte)
+        return length;
+    if (const auto length = Read<std::uint16_t>(); length != kLongerThanWord)
+        return length;
+    return Read<std::uint32_t>();
+}
+
+void CArchive::WriteTextLength(std::size_t length)
+{
+    if (length < kLongerThanByte)
+        return AppendNumber(m_output, static_cast<std::uint8_t>(length));
+    AppendNumber(m_output, kLongerThanByte);
+    if (length < kWordLengthLimit)
+        return AppendNumber(m_output, static_cast<std::uint16_t>(length));
+    AppendNumber(m_output, kLongerThanWord);
+    AppendNumber(m_output, static_cast<std::uint32_t>(length));
+}
+
+void CArchive::ObjectTag(std::string_view className)
+{
+    if (m_storing)
+        WriteObjectTag(className);
+    else if (ReadObjectTag() != className)
+        throw CArchiveError(Cause::BadClass);
+}
+
+void CArchive::WriteObjectTag(std::string_view className)
+{
+    const auto known = std::ranges::find(m_classes, className, &KnownClass::name);
+    if (known == m_classes.end()) {
+        AppendNumber(m_output, kNewClassTag);
+        AppendNumber(m_output, kSchema);
+        AppendNumber(m_output, static_cast<std::uint16_t>(className.size()));
+        m_output += className;
+        m_classes.push_back({m_nextIndex++, className});
+    } else if (known->index < kLongIndexTag) {
+        AppendNumber(m_output, static_cast<std::uint16_t>(kClassBit | known->index));
+    } else {
+        AppendNumber(m_output, kLongIndexTag);
+        AppendNumber(m_output, kLongClassBit | known->index);
+    }
+    ++m_nextIndex;
+}
+
+std::string_view CArchive::ReadObjectTag()
+{
+    const auto tag = Read<std::uint16_t>();
+    if (tag == kNewClassTag)
+        return ReadNewClass();
+
+    // Without the class bit a tag is null or an object seen before, and no list of a diary holds either.
+    const std::uint32_t classBit = tag == kLongIndexTag ? kLongClassBit : kClassBit;
+    const std::uint32_t reference = tag == kLongIndexTag ? Read<std::uint32_t>() : tag;
+    const std::uint32_t index = reference & ~classBit;
+    const auto known = std::ranges::lower_bound(m_classes, index, {}, &KnownClass::index);
+    if (!(reference & classBit) || known == m_classes.end() || known->index != index)
+        throw CArchiveError(Cause::BadIndex);
+    ++m_nextIndex;
+    return known->name;
+}
+
+std::string_view CArchive::ReadNewClass()
+{
+    const auto schema = Read<std::uint16_t>();
+    const std::string_view name = Take(Read<std::uint16_t>());
+    if (schema != kSchema)
+        throw CArchiveError(Cause::BadSchema);
+    m_classes.push_back({m_nextIndex, name});
+    m_nextIndex += 2;
+    return name;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+class CArchiveError : public std::runtime_error
+{
+public:
+    enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadValue };
+
+    explicit CArchiveError(Cause cause);
+    Cause GetCause() const { return m_cause; }
+
+private:
+    Cause m_cause;
+};
+
+/// Reads or writes the diary's binary form. A record lists its fields once, `ar(m_a, m_b)`, for both directions.
+///
+/// A field is a number or enum of its stored width, a `bool` (one byte), a string, a `std::array` of fields, anything
+/// with a `Serialize`, or a field wrapped in `AsByte`, `AsWord` or `AsSignedWord`. Reading throws `CArchiveError`, and
+/// never allocates for more elements than the bytes that are left could hold.
+class CArchive
+{
+public:
+    static constexpr int kCurrentVersion = 24;
+
+    static CArchive ForStoring() { return CArchive(true, {}); }
+    /// The bytes must outlive the archive.
+    static CArchive ForLoading(ByteView bytes) { return CArchive(false, bytes); }
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+    int Version() const { return m_version; }
+    void SetVersion(int version) { m_version = version; }
+    Bytes TakeBytes() { return std::move(m_output); }
+
+    template <class... Fields>
+    void operator()(Fields&&... fields)
+    {
+        (Transfer(fields), ...);
+    }
+
+    /// Bytes without meaning: written as zeros, passed over when read.
+    void Reserved(std::size_t size);
+    /// Refuses a file whose values break what the program relies on.
+    void Require(bool condition) const;
+    /// Refuses a file that is too short for `size` more bytes; call it before allocating for a count just read.
+    void RequireBytes(std::size_t size) const;
+
+    /// The count of a list or array: writes `count` and returns it, or returns the count read.
+    std::size_t Count(std::size_t count);
+
+    /// A count and that many fields.
+    template <class T>
+    void Array(std::vector<T>& elements)
+    {
+        elements.resize(Count(elements.size()));
+        for (T& element : elements)
+            Transfer(element);
+    }
+
+    /// A count and that many objects, each tagged with its class, which must be `T::kClassName`.
+    template <class T>
+    void Objects(std::vector<T>& objects)
+    {
+        const std::size_t count = Count(objects.size());
+        if (IsLoading())
+            objects.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            ObjectTag(T::kClassName);
+            Transfer(IsLoading() ? objects.emplace_back() : objects[i]);
+        }
+    }
+
+    /// The tag before an object that can only be of one class.
+    void ObjectTag(std::string_view className);
+    /// The name must outlive the archive.
+    void WriteObjectTag(std::string_view className);
+    std::string_view ReadObjectTag();
+
+private:
+    CArchive(bool storing, ByteView input) : m_storing(storing), m_input(input) {}
+
+    template <PlainNumber T>
+    void Transfer(T& value)
+    {
+        if (m_storing)
+            AppendNumber(m_output, value);
+        else
+            std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    }
+
+    template <class Stored, class Field>
+    void Transfer(StoredAs<Stored, Field> wrapped)
+    {
+        auto stored = static_cast<Stored>(wrapped.field);
+        Transfer(stored);
+        if (IsLoading())
+            wrapped.field = static_cast<Field>(stored);
+    }
+
+    template <class T, std::size_t N>
+    void Transfer(std::array<T, N>& elements)
+    {
+        for (T& element : elements)
+            Transfer(element);
+    }
+
+    template <class T>
+    auto Transfer(T& record) -> decltype(record.Serialize(*this))
+    {
+        record.Serialize(*this);
+    }
+
+    void Transfer(bool& flag) { Transfer(AsByte(flag)); }
+    void Transfer(std::string& text);
+
+    template <class T>
+    T Read()
+    {
+        T value{};
+        Transfer(value);
+        return value;
+    }
+
+    ByteView Take(std::size_t size);
+    std::size_t ReadTextLength();
+    void WriteTextLength(std::size_t length);
+    std::string_view ReadNewClass();
+
+    struct KnownClass
+    {
+        std::uint32_t index;
+        std::string_view name;
+    };
+
+    bool m_storing;
+    int m_version = kCurrentVersion;
+    ByteView m_input;
+    Bytes m_output;
+    std::vector<KnownClass> m_classes;
+    std::uint32_t m_nextIndex = 1; ///< Classes and objects are numbered together, through the whole file.
+};

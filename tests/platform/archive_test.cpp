@@ -1,0 +1,100 @@
+#include "platform/archive.h"
+
+#include "support/files.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+using Cause = CArchiveError::Cause;
+
+template <char Name>
+struct Cell
+{
+    static constexpr char kName[] = {Name, 0};
+    static constexpr std::string_view kClassName = kName;
+    std::uint8_t value = 7;
+    void Serialize(CArchive& ar) { ar(value); }
+};
+
+struct TwoLists
+{
+    std::vector<Cell<'A'>> first;
+    std::vector<Cell<'B'>> second;
+    void Serialize(CArchive& ar)
+    {
+        ar.Objects(first);
+        ar.Objects(second);
+    }
+};
+
+std::optional<Cause> CauseOfLoading(const Bytes& bytes)
+{
+    try {
+        TwoLists lists;
+        Load(lists, bytes);
+    } catch (const CArchiveError& error) {
+        return error.GetCause();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(Archive, TextLengthsTakeOneThreeOrSevenBytes)
+{
+    const std::pair<std::size_t, Bytes> cases[] = {{0, "\0"s},
+                                                   {254, "\xFE"s},
+                                                   {255, "\xFF\xFF\0"s},
+                                                   {0xFFFD, "\xFF\xFD\xFF"s},
+                                                   {0xFFFE, "\xFF\xFF\xFF\xFE\xFF\0\0"s}};
+    for (const auto& [length, prefix] : cases) {
+        std::string text(length, 'x');
+        EXPECT_EQ(Stored(text), prefix + text) << length;
+        std::string read = "old";
+        Load(read, prefix + text);
+        EXPECT_EQ(read, text);
+    }
+}
+
+TEST(Archive, ClassesAndObjectsShareOneCounter)
+{
+    TwoLists lists{.first = {{}, {}}, .second = {{}, {}}};
+    EXPECT_EQ(Stored(lists), "\2\0\xFF\xFF\1\0\1\0A\7\1\x80\7"s + "\2\0\xFF\xFF\1\0\1\0B\7\4\x80\7"s);
+}
+
+TEST(Archive, LongCountsAndIndexesComeBack)
+{
+    TwoLists lists{.second = {{1}, {2}}};
+    lists.first.resize(0x10000);
+    const Bytes bytes = Stored(lists);
+    EXPECT_THAT(bytes, testing::StartsWith("\xFF\xFF\0\0\1\0"s));
+    EXPECT_THAT(bytes, testing::EndsWith("\xFF\x7F\2\0\1\x80\2"s));
+
+    TwoLists read;
+    Load(read, bytes);
+    EXPECT_EQ(Stored(read), bytes);
+}
+
+TEST(Archive, NamesWhatIsWrongWithADamagedList)
+{
+    const std::pair<Bytes, Cause> cases[] = {
+        {"\1\0\0\0"s, Cause::BadIndex},
+        {"\1\0\5\x80"s, Cause::BadIndex},
+        {"\2\0\xFF\xFF\1\0\1\0A\7\1\0\7"s, Cause::BadIndex},
+        {"\2\0\xFF\xFF\1\0\1\0A\7\2\x80\7"s, Cause::BadIndex},
+        {"\1\0\xFF\xFF\1\0\1\0B\7"s, Cause::BadClass},
+        {"\1\0\xFF\xFF\2\0\1\0A\7"s, Cause::BadSchema},
+        {"\xFF\xFF\xFF\xFF\xFF\x7F"s, Cause::EndOfFile},
+    };
+    for (const auto& [bytes, cause] : cases)
+        EXPECT_EQ(CauseOfLoading(bytes), cause) << testing::PrintToString(bytes);
+}
+
+TEST(ExportWriter, RefusesALengthThatWouldWrap)
+{
+    EXPECT_EQ(Exported(std::string(0xFFFF, 'x')).size(), 0x10001U);
+    EXPECT_THROW(Exported(std::string(0x10000, 'x')), CExportError);
+}

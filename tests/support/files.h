@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/archive.h"
+#include "platform/export_writer.h"
+
+#include <filesystem>
+
+/// The path of a file in tests/data.
+std::filesystem::path TestDataPath(std::string_view name);
+Bytes ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, ByteView bytes);
+
+template <class Record>
+Bytes Stored(Record& record)
+{
+    CArchive ar = CArchive::ForStoring();
+    ar(record);
+    return ar.TakeBytes();
+}
+
+template <class Record>
+void Load(Record& record, ByteView bytes, int version = CArchive::kCurrentVersion)
+{
+    CArchive ar = CArchive::ForLoading(bytes);
+    ar.SetVersion(version);
+    ar(record);
+}
+
+template <class Record>
+Bytes Exported(const Record& record)
+{
+    CExportWriter out;
+    out(record);
+    return out.TakeBytes();
+}

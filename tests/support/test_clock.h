@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/seam.h"
+#include "util/date.h"
+
+/// While it lives, time stands still unless the test moves it, and waits are skipped.
+class CTestClock : public CClock
+{
+public:
+    explicit CTestClock(CDate today = CDate(26, 12, 2026)) : m_today(today) {}
+
+    void SetToday(CDate today) { m_today = today; }
+    void Advance(std::chrono::milliseconds duration) { m_now += duration; }
+
+    std::chrono::year_month_day Today() const override
+    {
+        const DateParts parts = m_today.Split();
+        return std::chrono::year(parts.year) / parts.month / parts.day;
+    }
+    Instant Now() const override { return m_now; }
+    void Wait(std::chrono::milliseconds duration) override { Advance(duration); }
+
+private:
+    CDate m_today;
+    Instant m_now;
+    Seam<CClock>::Override m_override{*this};
+};
