@@ -1,8 +1,12 @@
 #include "model/base.h"
 
+#include "util/date_style.h"
+#include "util/text.h"
+
 namespace {
 
 constexpr std::uint16_t kRecordExportTag = 4706;
+constexpr std::size_t kMaxDateTextLength = 19;
 
 } // namespace
 
@@ -55,6 +59,11 @@ void CBaseName::Export(CExportWriter& out) const
 {
     CBase::Export(out);
     out(m_name);
+}
+
+std::string CBaseDate::GetDateText() const
+{
+    return Cut(m_date.Format(DateStyle().GetDateFormat()), kMaxDateTextLength);
 }
 
 void CBaseDate::Serialize(CArchive& ar)

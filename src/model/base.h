@@ -82,6 +82,8 @@ class CBaseDate : public CBase
 public:
     CDate GetDate() const { return m_date; }
     void SetDate(CDate date) { m_date = date; }
+    /// The date in the compact form of the user's date style.
+    std::string GetDateText() const;
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;

@@ -1,0 +1,114 @@
+#include "util/number_text.h"
+
+#include "util/duration.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr const char* kError = "Err";
+constexpr std::size_t kMaxNumberLength = 31;
+constexpr std::size_t kMaxPercentLength = 11;
+constexpr std::size_t kMaxTimeLength = 11;
+constexpr double kFirstWithExponent = 1e8;
+
+void DropTrailingZeros(std::string& decimalText)
+{
+    decimalText.erase(decimalText.find_last_not_of('0') + 1);
+    if (decimalText.ends_with('.'))
+        decimalText.pop_back();
+}
+
+} // namespace
+
+std::string FormatNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return kError;
+    const int precision = std::abs(decimals);
+    std::string text;
+    if (value == 0.0) {
+        text = Printf("%*.*f", decimals + 2, precision, 0.0);
+    } else if (std::abs(value) >= kFirstWithExponent) {
+        text = Printf("%.*E", precision, value);
+    } else {
+        text = Printf("%.*f", precision, value);
+        if (decimals > 0)
+            DropTrailingZeros(text);
+    }
+    return Cut(text, kMaxNumberLength);
+}
+
+std::string FormatPercent(double part, double whole, int width, int precision)
+{
+    if (whole == 0.0)
+        return "n/a";
+    const double percent = 100.0 * part / whole;
+    if (!std::isfinite(percent) || percent < 0.0)
+        return kError;
+    if (percent > 0.0 && Truncate(std::log10(percent)) >= width - precision - 1)
+        return kError;
+    return Cut(Printf("%*.*f", width, precision, std::abs(percent)), kMaxPercentLength);
+}
+
+std::string FormatOrdinal(int number)
+{
+    const int lastTwo = std::abs(number % 100);
+    const int last = lastTwo / 10 == 1 ? 0 : lastTwo % 10;
+    return std::to_string(number) + (last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th");
+}
+
+std::string FormatSeconds(float seconds, bool forceHours)
+{
+    if (!std::isfinite(seconds))
+        return kError;
+    const auto total = Truncate<long long>(std::abs(seconds));
+    const long long hours = total / kSecondsPerHour;
+    const long long minutes = total % kSecondsPerHour / kSecondsPerMinute;
+    const char* sign = seconds < 0.0f ? "-" : "";
+    if (hours == 0 && !forceHours)
+        return Printf("%s%lld:%02lld", sign, minutes, total % kSecondsPerMinute);
+    return Cut(Printf("%s%lld:%02lld:%02lld", sign, hours, minutes, total % kSecondsPerMinute), kMaxTimeLength);
+}
+
+std::optional<double> ParseNumber(std::string_view text)
+{
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+float ParseSeconds(std::string_view text)
+{
+    constexpr std::string_view kSeparators = ",-./:;";
+    constexpr int kMaxFields = 3;
+
+    double earlier = 0.0;
+    double field = 0.0;
+    int fieldCount = 1;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            field = 10.0 * field + (c - '0');
+        } else if (kSeparators.find(c) != std::string_view::npos && ++fieldCount <= kMaxFields) {
+            earlier = 60.0 * (earlier + field);
+            field = 0.0;
+        } else {
+            return 0.0f;
+        }
+    }
+    const double seconds = earlier + field;
+    return seconds <= std::numeric_limits<float>::max() ? static_cast<float>(seconds) : 0.0f;
+}
+
+int CompareFloats(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= std::abs(tolerance * a) ? 0 : 1;
+}
