@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/help/help_pages.h"
+
+#include <QWidget>
+
+class QAction;
+class QLineEdit;
+class QTextBrowser;
+class QToolBar;
+class QTreeWidget;
+
+/// The help window: the contents, or what a search found, beside a page.
+class CHelpViewer : public QWidget
+{
+public:
+    CHelpViewer();
+
+    /// Shows the window in front of the others.
+    void Present();
+    void ShowPage(const QString& path);
+    void StartSearch();
+    QString CurrentPath() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QToolBar* CreateToolBar();
+    void LayOut();
+    void ConnectControls();
+    void EscapeModalDialog();
+
+    QStringList SearchWords() const;
+    void FillList();
+    void ListContents();
+    void ListSearchResults();
+    void SelectCurrentPage();
+
+    void GoTo(qsizetype historyIndex);
+    void HighlightSearchWords();
+
+    QLineEdit* m_search;
+    QTreeWidget* m_list;
+    QTextBrowser* m_page;
+    QAction* m_back = nullptr;
+    QAction* m_forward = nullptr;
+    QStringList m_history;
+    qsizetype m_historyIndex = -1;
+};

@@ -1,0 +1,104 @@
+#include "ui/icons.h"
+
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+
+/// Renders an SVG file on demand. Qt's own engine for that is a plugin, which may be missing and knows no palette.
+class CSvgIconEngine : public QIconEngine
+{
+public:
+    explicit CSvgIconEngine(QString path) : m_path(std::move(path)) {}
+
+    QIconEngine* clone() const override { return new CSvgIconEngine(m_path); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const auto role = mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::WindowText;
+        const QString ink = QApplication::palette().color(QPalette::Active, role).name();
+        const QString key = QString("%1 %2 %3x%4 %5").arg(m_path, ink).arg(size.width()).arg(size.height()).arg(mode);
+        QPixmap result;
+        if (!size.isEmpty() && !QPixmapCache::find(key, &result)) {
+            result = Render(size, ink);
+            if (mode == QIcon::Disabled)
+                result = Greyed(result);
+            QPixmapCache::insert(key, result);
+        }
+        return result;
+    }
+
+private:
+    QPixmap Render(const QSize& size, const QString& ink) const
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QSvgRenderer renderer(file.readAll().replace("currentColor", ink.toLatin1()));
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        QPixmap result(size);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        renderer.render(&painter);
+        return result;
+    }
+
+    static QPixmap Greyed(const QPixmap& pixmap)
+    {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+    }
+
+    QString m_path;
+};
+
+} // namespace
+
+QIcon LoadIcon(std::string_view name)
+{
+    static std::map<std::string, QIcon, std::less<>> icons;
+    if (const auto known = icons.find(name); known != icons.end())
+        return known->second;
+    const QString path = ":/icons/" + ToQt(name) + ".svg";
+    return icons[std::string(name)] = QFile::exists(path) ? QIcon(new CSvgIconEngine(path)) : QIcon();
+}
+
+QIcon SportIcon(Sport sport)
+{
+    static constexpr PerSport<std::string_view> kNames{
+        {"sport-bicycle", "sport-running", "sport-ski", "sport-swimming", "sport-weight"}};
+    return IsSport(sport) ? LoadIcon(kNames[sport]) : QIcon();
+}
+
+QIcon GoalMarkerIcon(std::uint16_t marker)
+{
+    static const std::map<std::uint16_t, std::string_view> kNames = {
+        {392, "goal-target"}, {400, "goal-star"},    {401, "goal-check"}, {402, "goal-cup"},
+        {403, "goal-medal"},  {404, "goal-diamond"}, {405, "goal-bolt"}};
+    const auto found = kNames.find(marker);
+    return found == kNames.end() ? QIcon() : LoadIcon(found->second);
+}

@@ -1,0 +1,55 @@
+#include "ui/icons.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+QImage Picture(const QIcon& icon)
+{
+    return icon.pixmap(16).toImage();
+}
+
+bool IsBlank(const QImage& image)
+{
+    QImage blank = image;
+    blank.fill(Qt::transparent);
+    return image == blank;
+}
+
+TEST(Icons, EveryFileDrawsAPictureOfItsOwn)
+{
+    QList<QImage> seen;
+    for (const QFileInfo& file : QDir(":/icons").entryInfoList()) {
+        const QImage picture = Picture(LoadIcon(file.baseName().toStdString()));
+        EXPECT_FALSE(IsBlank(picture) || seen.contains(picture)) << qPrintable(file.fileName());
+        seen.append(picture);
+    }
+    EXPECT_FALSE(seen.isEmpty());
+}
+
+TEST(Icons, SportsAndMarkersHaveIconsAndStrangersNone)
+{
+    for (const Sport sport : kSports)
+        EXPECT_FALSE(SportIcon(sport).isNull());
+    for (const std::uint16_t marker : {392, 400, 401, 402, 403, 404, 405})
+        EXPECT_FALSE(GoalMarkerIcon(marker).isNull()) << marker;
+    EXPECT_TRUE(SportIcon(Sport::None).isNull());
+    EXPECT_TRUE(GoalMarkerIcon(393).isNull());
+    EXPECT_TRUE(LoadIcon("unicycle").isNull());
+}
+
+TEST(Icons, OutlinesFollowThePaletteAndCalendarMarksDoNot)
+{
+    const QImage save = Picture(LoadIcon("save"));
+    const QImage note = Picture(LoadIcon("mark-note"));
+    const QPalette usual = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::black));
+    EXPECT_NE(Picture(LoadIcon("save")), save);
+    EXPECT_EQ(Picture(LoadIcon("mark-note")), note);
+    QApplication::setPalette(usual);
+}
+
+} // namespace
