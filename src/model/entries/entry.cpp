@@ -1,0 +1,217 @@
+#include "model/entries/entry.h"
+
+#include "util/numbers.h"
+#include "util/string_table.h"
+#include "util/week.h"
+
+#include <utility>
+
+namespace {
+
+constexpr double kSecondsPerHour = 3600.0;
+
+/// The order of an entry's object ids in the diary and in the export.
+constexpr std::array kStoredKinds = {ObjectKind::Bike,         ObjectKind::Shoe,         ObjectKind::Ski,
+                                     ObjectKind::TrainingType, ObjectKind::Trail,        ObjectKind::Rating,
+                                     ObjectKind::Weather,      ObjectKind::RoadCondition};
+
+constexpr std::size_t IndexOf(ObjectKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+} // namespace
+
+bool HasObjectKind(Sport sport, ObjectKind kind)
+{
+    const bool onTrails = sport == Sport::Bicycle || sport == Sport::Running || sport == Sport::Ski;
+    switch (kind) {
+    case ObjectKind::Bike: return sport == Sport::Bicycle;
+    case ObjectKind::Shoe: return sport == Sport::Running;
+    case ObjectKind::Ski: return sport == Sport::Ski;
+    case ObjectKind::Trail:
+    case ObjectKind::Weather:
+    case ObjectKind::RoadCondition: return onTrails;
+    case ObjectKind::TrainingType: return onTrails || sport == Sport::Swimming;
+    case ObjectKind::Rating: return IsSport(sport);
+    case ObjectKind::None: break;
+    }
+    return false;
+}
+
+std::string CEntry::GetSportName() const
+{
+    return ListItem(TextList::Sports, static_cast<int>(m_sport) - 1);
+}
+
+int CEntry::GetWeekNumber() const
+{
+    return ::GetWeekNumber(GetDate());
+}
+
+void CEntry::MarkAsTraining()
+{
+    m_empty = false;
+    m_count = 1;
+}
+
+float CEntry::GetAverageSpeedIn(Unit unit) const
+{
+    return m_exerciseTime > 0.0f ? static_cast<float>(GetDistanceIn(unit) * kSecondsPerHour / m_exerciseTime) : 0.0f;
+}
+
+Unit CEntry::GetUnit(UnitKind kind) const
+{
+    return kind == UnitKind::Temperature ? m_temperatureUnit : Unit::Metric;
+}
+
+float CEntry::ConvertTemperature(float degrees, Unit unit) const
+{
+    return degrees >= kNoTemperature ? degrees : Convert(UnitKind::Temperature, degrees, m_temperatureUnit, unit);
+}
+
+void CEntry::SetTargetZone(int high, int low)
+{
+    m_hrm.zoneHigh = high;
+    m_hrm.zoneLow = low;
+}
+
+Id CEntry::GetObjectId(ObjectKind kind) const
+{
+    return IndexOf(kind) < m_objectIds.size() ? m_objectIds[IndexOf(kind)] : 0;
+}
+
+void CEntry::StoreObjectId(ObjectKind kind, Id id)
+{
+    if (HasObjectKind(m_sport, kind))
+        m_objectIds[IndexOf(kind)] = id;
+}
+
+void CEntry::SetObjectId(ObjectKind kind, Id id)
+{
+    StoreObjectId(kind, id);
+    Touch();
+}
+
+bool CEntry::ReplaceObjectRefs(ObjectKind kind, Id oldId, Id newId)
+{
+    if (!HasObjectKind(m_sport, kind) || GetObjectId(kind) != oldId)
+        return false;
+    SetObjectId(kind, newId);
+    return true;
+}
+
+void CEntry::RestoreCheckPoints()
+{
+    m_checkPoints = std::exchange(m_checkPointBackup, {});
+}
+
+bool CEntry::CopyFrom(const CEntry& source)
+{
+    if (source.m_empty || &source == this || (GetId() != 0 && GetId() == source.GetId()))
+        return false;
+    SetDate(source.GetDate());
+    m_empty = false;
+    m_count = source.m_count;
+    m_startTime = source.m_startTime;
+    m_sleepTime = source.m_sleepTime;
+    m_exerciseTime = source.m_exerciseTime;
+    m_totalTime = source.m_totalTime;
+    m_maxTemperature = source.m_maxTemperature;
+    m_minTemperature = source.m_minTemperature;
+    m_thirdTemperature = source.m_thirdTemperature;
+    m_temperatureUnit = source.m_temperatureUnit;
+    m_hrm = source.m_hrm;
+    m_text = source.m_text;
+    return true;
+}
+
+void CEntry::CombineTotals(const CEntry& entry, Sign sign)
+{
+    if (entry.m_empty)
+        return;
+    const auto addTime = [sign](float& sum, float time) { sum += static_cast<float>(sign) * time; };
+    const auto addNumber = [sign](int& sum, int number) { sum = Truncate(sum + static_cast<double>(sign) * number); };
+    addTime(m_exerciseTime, entry.m_exerciseTime);
+    addTime(m_totalTime, entry.m_totalTime);
+    addTime(m_hrm.timeOver, entry.m_hrm.timeOver);
+    addTime(m_hrm.timeWithin, entry.m_hrm.timeWithin);
+    addTime(m_hrm.timeUnder, entry.m_hrm.timeUnder);
+    addNumber(m_count, entry.m_count);
+    addNumber(m_hrm.recoveryValue, entry.m_hrm.recoveryValue);
+    addNumber(m_hrm.maxRate, entry.m_hrm.maxRate);
+    addNumber(m_hrm.endRate, entry.m_hrm.endRate);
+    m_hrm.irregularities = m_hrm.irregularities || entry.m_hrm.irregularities;
+    if (m_empty)
+        SetDate(entry.GetDate());
+    m_empty = false;
+}
+
+float CEntry::Combine(UnitKind kind, float sum, Unit unit, Sign sign, float metricValue)
+{
+    const float metricSum = Convert(kind, sum, unit, Unit::Metric) + static_cast<float>(sign) * metricValue;
+    return Convert(kind, metricSum, Unit::Metric, unit);
+}
+
+void CEntry::ResetTotals()
+{
+    m_exerciseTime = 0.0f;
+    m_totalTime = 0.0f;
+    m_hrm = {.averageRate = m_hrm.averageRate};
+    m_count = 0;
+    m_empty = true;
+}
+
+void CEntry::Serialize(CArchive& ar)
+{
+    CBaseDate::Serialize(ar);
+    ar(m_text, m_exerciseTime, m_totalTime);
+    ar(m_maxTemperature, m_minTemperature, m_thirdTemperature, m_temperatureUnit);
+    ar(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow), m_hrm.timeOver, m_hrm.timeWithin, m_hrm.timeUnder);
+    ar(AsWord(m_hrm.recoveryTime), AsSignedWord(m_hrm.recoveryValue), AsWord(m_hrm.averageRate));
+    ar(m_hrm.irregularities, m_hrm.notAvailable);
+    SerializeResult(ar);
+    if (ar.Version() >= 20)
+        ar(m_startTime, m_sleepTime, AsWord(m_hrm.maxRate), AsWord(m_hrm.endRate));
+    ar.Objects(m_checkPoints);
+    if (ar.IsLoading())
+        MarkAsTraining();
+}
+
+void CEntry::SerializeResult(CArchive& ar)
+{
+    std::uint8_t hasResult = m_result.has_value();
+    ar(hasResult);
+    if (hasResult == 1)
+        ar(ar.IsLoading() ? m_result.emplace() : *m_result);
+    else
+        m_result.reset();
+}
+
+void CEntry::Export(CExportWriter& out) const
+{
+    CBaseDate::Export(out);
+    out(m_text, m_startTime, m_sleepTime, m_exerciseTime, m_totalTime);
+    out(m_maxTemperature, m_minTemperature, m_temperatureUnit);
+    out(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow), m_hrm.timeOver, m_hrm.timeWithin, m_hrm.timeUnder);
+    out(AsWord(m_hrm.recoveryTime), AsSignedWord(m_hrm.recoveryValue), AsWord(m_hrm.averageRate));
+    out(AsWord(m_hrm.maxRate), AsWord(m_hrm.endRate), m_hrm.irregularities, m_hrm.notAvailable);
+    out.Array(m_checkPoints);
+    out.Count(m_result ? 1 : 0);
+    if (m_result)
+        out(*m_result);
+}
+
+void CEntry::SerializeObjectIds(CArchive& ar)
+{
+    for (const ObjectKind kind : kStoredKinds)
+        if (HasObjectKind(m_sport, kind))
+            ar(m_objectIds[IndexOf(kind)]);
+}
+
+void CEntry::ExportObjectIds(CExportWriter& out) const
+{
+    for (const ObjectKind kind : kStoredKinds)
+        if (HasObjectKind(m_sport, kind))
+            out(GetObjectId(kind));
+}

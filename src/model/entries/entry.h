@@ -1,0 +1,208 @@
+#pragma once
+
+#include "model/entries/entry_result.h"
+#include "model/objects/trail_check_point.h"
+#include "model/sport.h"
+#include "model/units.h"
+
+#include <optional>
+
+/// Whether the entries of a sport name one object of that kind. In weight training the sets name the training types.
+bool HasObjectKind(Sport sport, ObjectKind kind);
+
+/// What the trainings of all sports share. Times are in seconds, heart rates in beats per minute.
+///
+/// An entry is either one training or an accumulator that sums many. Both start out empty, and while they are, the
+/// getters of measured values answer 0 whatever was set; only the start, exercise and total time do not.
+class CEntry : public CBaseDate
+{
+public:
+    /// Temperatures from here on are not available.
+    static constexpr float kNoTemperature = 999.0f;
+
+    Sport GetSport() const { return m_sport; }
+    /// "Cycling" to "Weight lifting".
+    std::string GetSportName() const;
+    int GetWeekNumber() const;
+
+    bool IsEmpty() const { return m_empty; }
+    void SetEmpty(bool empty) { m_empty = empty; }
+    /// The number of trainings that the entry stands for.
+    int GetCount() const { return m_count; }
+    void SetCount(int count) { m_count = count; }
+    /// Makes the entry stand for one training. Call it before setting the values.
+    void MarkAsTraining();
+
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+
+    /// After midnight; 0 when not given.
+    float GetStartTime() const { return m_startTime; }
+    void SetStartTime(float seconds) { m_startTime = seconds; }
+    float GetSleepTime() const { return Measured(m_sleepTime); }
+    void SetSleepTime(float seconds) { m_sleepTime = seconds; }
+    float GetExerciseTime() const { return m_exerciseTime; }
+    void SetExerciseTime(float seconds) { m_exerciseTime = seconds; }
+    float GetTotalTime() const { return m_totalTime; }
+    void SetTotalTime(float seconds) { m_totalTime = seconds; }
+
+    /// These three are 0 in a sport that does not measure them.
+    virtual float GetDistanceIn(Unit) const { return 0.0f; }
+    virtual float GetOdoDistanceIn(Unit) const { return 0.0f; }
+    virtual float GetAccumAltitudeIn(Unit) const { return 0.0f; }
+    /// Per hour of exercise time; 0 without one.
+    float GetAverageSpeedIn(Unit unit) const;
+
+    /// The unit that values of this kind were entered in; metric for a kind that the sport does not have.
+    virtual Unit GetUnit(UnitKind kind) const;
+    std::string GetUnitName(UnitKind kind) const { return ::GetUnitName(kind, GetUnit(kind)); }
+
+    float GetMaxTemperature() const { return m_maxTemperature; }
+    float GetMaxTemperatureIn(Unit unit) const { return ConvertTemperature(m_maxTemperature, unit); }
+    void SetMaxTemperature(float degrees) { m_maxTemperature = degrees; }
+    float GetMinTemperature() const { return m_minTemperature; }
+    float GetMinTemperatureIn(Unit unit) const { return ConvertTemperature(m_minTemperature, unit); }
+    void SetMinTemperature(float degrees) { m_minTemperature = degrees; }
+    void SetTemperatureUnit(Unit unit) { m_temperatureUnit = unit; }
+
+    int GetTargetZoneHigh() const { return m_hrm.zoneHigh; }
+    int GetTargetZoneLow() const { return m_hrm.zoneLow; }
+    void SetTargetZone(int high, int low);
+    float GetHrmTimeOver() const { return Measured(m_hrm.timeOver); }
+    void SetHrmTimeOver(float seconds) { m_hrm.timeOver = seconds; }
+    float GetHrmTimeWithin() const { return Measured(m_hrm.timeWithin); }
+    void SetHrmTimeWithin(float seconds) { m_hrm.timeWithin = seconds; }
+    float GetHrmTimeUnder() const { return Measured(m_hrm.timeUnder); }
+    void SetHrmTimeUnder(float seconds) { m_hrm.timeUnder = seconds; }
+    float GetHrmTotalTime() const { return Measured(m_hrm.timeOver + m_hrm.timeWithin + m_hrm.timeUnder); }
+    int GetRecoveryTime() const { return Measured(m_hrm.recoveryTime); }
+    void SetRecoveryTime(int seconds) { m_hrm.recoveryTime = seconds; }
+    /// May be negative.
+    int GetRecoveryValue() const { return Measured(m_hrm.recoveryValue); }
+    void SetRecoveryValue(int rate) { m_hrm.recoveryValue = rate; }
+    int GetAverageRate() const { return Measured(m_hrm.averageRate); }
+    void SetAverageRate(int rate) { m_hrm.averageRate = rate; }
+    int GetMaxHeartRate() const { return Measured(m_hrm.maxRate); }
+    void SetMaxHeartRate(int rate) { m_hrm.maxRate = rate; }
+    int GetEndHeartRate() const { return Measured(m_hrm.endRate); }
+    void SetEndHeartRate(int rate) { m_hrm.endRate = rate; }
+    bool HasHrmIrregularities() const { return m_hrm.irregularities; }
+    void SetHrmIrregularities(bool irregularities) { m_hrm.irregularities = irregularities; }
+    bool IsHrmDataNotAvailable() const { return m_hrm.notAvailable; }
+    void SetHrmDataNotAvailable(bool notAvailable) { m_hrm.notAvailable = notAvailable; }
+
+    /// 0 for a kind that the sport does not have; see `HasObjectKind`.
+    Id GetObjectId(ObjectKind kind) const;
+    /// Touches the entry, which the setters of the single kinds do not.
+    void SetObjectId(ObjectKind kind, Id id);
+    /// How often the entry names the object: once at the most, but for the sets of a weight training.
+    virtual int CountObjectRefs(ObjectKind kind, Id id) const { return GetObjectId(kind) == id ? 1 : 0; }
+    bool RefersTo(ObjectKind kind, Id id) const { return CountObjectRefs(kind, id) > 0; }
+    /// Touches the entry and returns true when it named the old object.
+    virtual bool ReplaceObjectRefs(ObjectKind kind, Id oldId, Id newId);
+
+    Id GetTrailId() const { return GetObjectId(ObjectKind::Trail); }
+    void SetTrailId(Id id) { StoreObjectId(ObjectKind::Trail, id); }
+    Id GetTrainingTypeId() const { return GetObjectId(ObjectKind::TrainingType); }
+    void SetTrainingTypeId(Id id) { StoreObjectId(ObjectKind::TrainingType, id); }
+    Id GetRatingId() const { return GetObjectId(ObjectKind::Rating); }
+    void SetRatingId(Id id) { StoreObjectId(ObjectKind::Rating, id); }
+    Id GetWeatherId() const { return GetObjectId(ObjectKind::Weather); }
+    void SetWeatherId(Id id) { StoreObjectId(ObjectKind::Weather, id); }
+    Id GetRoadConditionId() const { return GetObjectId(ObjectKind::RoadCondition); }
+    void SetRoadConditionId(Id id) { StoreObjectId(ObjectKind::RoadCondition, id); }
+
+    /// Null when the training was no race.
+    const CEntryResult* GetResult() const { return m_result ? &*m_result : nullptr; }
+    CEntryResult* GetResult() { return m_result ? &*m_result : nullptr; }
+    void SetResult(const CEntryResult& result) { m_result = result; }
+    void DeleteResult() { m_result.reset(); }
+
+    /// Copies of the trail's checkpoints, with the times at which they were passed.
+    const std::vector<CTrailCheckPoint>& GetCheckPoints() const { return m_checkPoints; }
+    std::vector<CTrailCheckPoint>& GetCheckPoints() { return m_checkPoints; }
+    bool HasCheckPoints() const { return !m_checkPoints.empty(); }
+    void CopyCheckPointsFrom(const std::vector<CTrailCheckPoint>& checkPoints) { m_checkPoints = checkPoints; }
+    void DeleteCheckPoints() { m_checkPoints.clear(); }
+    void BackupCheckPoints() { m_checkPointBackup = m_checkPoints; }
+    /// Uses the backup up.
+    void RestoreCheckPoints();
+    void DeleteCheckPointBackup() { m_checkPointBackup.clear(); }
+
+    /// Takes the values that all sports share, but neither passing times nor result. Returns false, having copied
+    /// nothing, when the source is empty or is this entry.
+    bool CopyFrom(const CEntry& source);
+
+    /// Sums the times, the count, the recovery value and the maximum and end heart rate. The first entry gives the
+    /// sum its date; an empty entry changes nothing.
+    void AddTotals(const CEntry& entry) { CombineTotals(entry, Sign::Plus); }
+    void SubtractTotals(const CEntry& entry) { CombineTotals(entry, Sign::Minus); }
+    virtual void AddEntry(const CEntry& entry) { AddTotals(entry); }
+    void SubtractEntry(const CEntry& entry) { SubtractTotals(entry); }
+    virtual void ResetTotals();
+
+    void Serialize(CArchive& ar) override;
+    void Export(CExportWriter& out) const override;
+
+protected:
+    enum class Sign { Plus = 1, Minus = -1 };
+
+    explicit CEntry(Sport sport) : m_sport(sport) {}
+
+    template <class T>
+    T Measured(T value) const
+    {
+        return m_empty ? T{} : value;
+    }
+
+    void CombineTotals(const CEntry& entry, Sign sign);
+    /// Adds a metric value to a sum that is kept in `unit`, or takes it off.
+    static float Combine(UnitKind kind, float sum, Unit unit, Sign sign, float metricValue);
+
+    /// Ignores a kind that the sport does not have.
+    void StoreObjectId(ObjectKind kind, Id id);
+    void CopyObjectIdsFrom(const CEntry& source) { m_objectIds = source.m_objectIds; }
+    void ClearObjectIds() { m_objectIds = {}; }
+    /// The ids of the kinds that the sport has.
+    void SerializeObjectIds(CArchive& ar);
+    void ExportObjectIds(CExportWriter& out) const;
+
+private:
+    /// The rates are 16 bits in a file, but wider here: their sums over a few hundred trainings would not fit.
+    struct HrmData
+    {
+        int zoneHigh = 0;
+        int zoneLow = 0;
+        float timeOver = 0.0f;
+        float timeWithin = 0.0f;
+        float timeUnder = 0.0f;
+        int recoveryTime = 0;
+        int recoveryValue = 0;
+        int averageRate = 0;
+        int maxRate = 0;
+        int endRate = 0;
+        bool irregularities = false;
+        bool notAvailable = true;
+    };
+
+    float ConvertTemperature(float degrees, Unit unit) const;
+    void SerializeResult(CArchive& ar);
+
+    Sport m_sport;
+    bool m_empty = true;
+    int m_count = 0;
+    std::array<Id, kObjectKinds.size()> m_objectIds{};
+    float m_startTime = 0.0f;
+    float m_sleepTime = 0.0f;
+    float m_exerciseTime = 0.0f;
+    float m_totalTime = 0.0f;
+    float m_maxTemperature = kNoTemperature;
+    float m_minTemperature = kNoTemperature;
+    float m_thirdTemperature = kNoTemperature; ///< Never shown, but part of the file.
+    Unit m_temperatureUnit = Unit::Metric;
+    HrmData m_hrm;
+    std::string m_text;
+    std::optional<CEntryResult> m_result;
+    std::vector<CTrailCheckPoint> m_checkPoints;
+    std::vector<CTrailCheckPoint> m_checkPointBackup;
+};
