@@ -56,6 +56,10 @@ public:
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;
 
+protected:
+    std::uint8_t GetSelectedByte() const { return m_selected; }
+    void SetSelectedByte(std::uint8_t value) { m_selected = value; }
+
 private:
     Id m_id = 0;
     std::uint8_t m_selected = 1; ///< Files hold other values than 0 and 1, and get them back.
