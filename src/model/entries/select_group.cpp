@@ -1,5 +1,7 @@
 #include "model/entries/select_group.h"
 
+#include "model/counted_array.h"
+
 namespace {
 
 constexpr std::size_t kIdsPerWord = 16;
@@ -146,14 +148,9 @@ void CSelectList::RemoveEntry(Id entryId, Sport sport)
 void CSelectList::Serialize(CArchive& ar)
 {
     CBaseNameList::Serialize(ar);
-    std::size_t count = kSports.size();
-    ar(AsWord(count));
     if (ar.IsLoading())
         m_currentIds = {};
-    for (std::size_t i = 0; i < count; ++i) {
-        Id surplus = 0;
-        ar(i < kSports.size() ? m_currentIds.values[i] : surplus);
-    }
+    SerializeCounted(ar, m_currentIds.values);
 }
 
 void CSelectList::ExportHeader(CExportWriter& out) const

@@ -22,9 +22,9 @@ public:
     void SetAltitude(float altitude) { m_altitude = altitude; }
     float GetAltitudeIn(Unit unit) const { return Convert(UnitKind::Height, m_altitude, m_altitudeUnit, unit); }
 
-    /// In seconds; 0 in a trail's own checkpoints.
-    float GetPassingTime() const { return m_passingTime; }
-    void SetPassingTime(float seconds) { m_passingTime = seconds; }
+    /// The passing time in seconds; 0 for none, as in a trail's own checkpoints.
+    float GetTime() const { return m_passingTime; }
+    void SetTime(float seconds) { m_passingTime = seconds; }
 
     /// Metric for any kind but distance and height.
     Unit GetUnit(UnitKind kind) const;
