@@ -1,5 +1,6 @@
 #include "ui/icons.h"
 
+#include "model/records/goal.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -96,9 +97,8 @@ QIcon SportIcon(Sport sport)
 
 QIcon GoalMarkerIcon(std::uint16_t marker)
 {
-    static const std::map<std::uint16_t, std::string_view> kNames = {
-        {392, "goal-target"}, {400, "goal-star"},    {401, "goal-check"}, {402, "goal-cup"},
-        {403, "goal-medal"},  {404, "goal-diamond"}, {405, "goal-bolt"}};
-    const auto found = kNames.find(marker);
-    return found == kNames.end() ? QIcon() : LoadIcon(found->second);
+    static constexpr std::array<std::string_view, kGoalMarkers.size()> kNames = {
+        "goal-target", "goal-star", "goal-check", "goal-cup", "goal-medal", "goal-diamond", "goal-bolt"};
+    const auto found = std::ranges::find(kGoalMarkers, marker);
+    return found == kGoalMarkers.end() ? QIcon() : LoadIcon(kNames[found - kGoalMarkers.begin()]);
 }

@@ -1,5 +1,7 @@
 #include "ui/icons.h"
 
+#include "model/records/goal.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -34,7 +36,7 @@ TEST(Icons, SportsAndMarkersHaveIconsAndStrangersNone)
 {
     for (const Sport sport : kSports)
         EXPECT_FALSE(SportIcon(sport).isNull());
-    for (const std::uint16_t marker : {392, 400, 401, 402, 403, 404, 405})
+    for (const std::uint16_t marker : kGoalMarkers)
         EXPECT_FALSE(GoalMarkerIcon(marker).isNull()) << marker;
     EXPECT_TRUE(SportIcon(Sport::None).isNull());
     EXPECT_TRUE(GoalMarkerIcon(393).isNull());

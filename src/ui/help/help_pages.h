@@ -7,11 +7,11 @@
 
 /// A page of help. Every Markdown file in res/help is one, and says itself where it belongs in the contents:
 ///
-///     <!-- Training, 220 -->
+///     <!-- Training, 410 -->
 ///     # Entering a ride
 ///
 /// Pages are listed by their number, under their section; sections come in the order of their first pages. A link to
-/// another page names its file: `[goals](goals.md)`.
+/// another page names its file: `[goals](goals.md)`. An icon is shown by its name: `![icon](icon:save)`.
 struct HelpPage
 {
     QString path;

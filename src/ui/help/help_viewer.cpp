@@ -48,16 +48,18 @@ void RuleTables(QTextDocument& document, const QColor& color)
             QTextTableFormat format = table->format();
             format.setBorderCollapse(true);
             format.setBorder(1);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(color);
             format.setCellSpacing(0);
             format.setCellPadding(5);
+            format.setTopMargin(kPageMargin / 2.0);
             format.setBottomMargin(kPageMargin / 2.0);
             table->setFormat(format);
         }
     }
 }
 
-/// Lets a page show one of the program's icons, as `![Easter](icon:mark-easter)`, and no other picture or file.
+/// Lets a page show one of the program's icons, and no other picture or file.
 class CPageView : public QTextBrowser
 {
 public:
@@ -65,7 +67,7 @@ public:
     {
         if (url.scheme() != "icon")
             return QPixmap();
-        const int side = fontMetrics().height();
+        const int side = fontMetrics().height() * 5 / 4;
         return LoadIcon(url.path().toStdString()).pixmap({side, side}, devicePixelRatio());
     }
 };
@@ -190,8 +192,14 @@ bool CHelpViewer::event(QEvent* event)
 // lets the help outlive the dialog.
 void CHelpViewer::EscapeModalDialog()
 {
-    if (QWindow* window = windowHandle())
-        window->setTransientParent(QGuiApplication::modalWindow());
+    if (!windowHandle())
+        return;
+    QWindow* dialog = QGuiApplication::modalWindow();
+    if (dialog && dialog != windowHandle()->transientParent()) {
+        // No event tells when it closes and the dialog beneath it blocks the help again.
+        connect(dialog, &QWindow::visibleChanged, this, &CHelpViewer::EscapeModalDialog, Qt::QueuedConnection);
+    }
+    windowHandle()->setTransientParent(dialog);
 }
 
 void CHelpViewer::StartSearch()
