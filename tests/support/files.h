@@ -33,3 +33,13 @@ Bytes Exported(const Record& record)
     out(record);
     return out.TakeBytes();
 }
+
+/// A record as some version stored it: the part of its base class `Base`, then the given fields.
+template <class Base, class... Fields>
+Bytes StoredRecord(Fields... fields)
+{
+    Base base;
+    CArchive ar = CArchive::ForStoring();
+    ar(base, fields...);
+    return ar.TakeBytes();
+}
