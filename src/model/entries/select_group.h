@@ -72,6 +72,8 @@ public:
     CSelectGroup* FindGroup(std::string_view name, Sport sport);
     /// Takes a deleted entry out of its sport's groups.
     void RemoveEntry(Id entryId, Sport sport);
+    /// Older files hold the groups in no order.
+    using CBaseList::SortRecords;
 
     void Serialize(CArchive& ar) override;
 

@@ -1,0 +1,34 @@
+#include "diaries.h"
+
+#include <map>
+
+const Bytes& LargeDiaryFile(const DiarySize& size)
+{
+    static std::map<DiarySize, Bytes> files;
+    Bytes& file = files[size];
+    if (file.empty()) {
+        CDiary diary;
+        FillLargeDiary(diary, size);
+        file = diary.Store();
+    }
+    return file;
+}
+
+CDiary& LargeDiary(const DiarySize& size)
+{
+    static std::map<DiarySize, CDiary> diaries;
+    const auto [found, isNew] = diaries.try_emplace(size);
+    if (isNew)
+        found->second.Load(LargeDiaryFile(size));
+    return found->second;
+}
+
+void ByRides(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("rides")->Arg(6000)->Arg(60000);
+}
+
+DiarySize SizeOf(const benchmark::State& state)
+{
+    return {.rides = static_cast<int>(state.range(0))};
+}

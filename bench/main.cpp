@@ -1,0 +1,21 @@
+#include "support/test_clock.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    // The same diaries on every day, and none of the program's fixed waits in the figures.
+    const CTestClock clock;
+
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,50 @@
+#include "support/exercise_diary.h"
+
+#include "model/diary.h"
+
+namespace {
+
+bool TryToOpen(CDiary& diary, ByteView file)
+{
+    try {
+        diary.Load(file);
+    } catch (const CArchiveError&) {
+        return false;
+    } catch (const CVersionError&) {
+        return false;
+    }
+    diary.Upgrade();
+    diary.ApplyOpeningSelection();
+    diary.schedules.CheckAll(diary.bikeEntries);
+    return true;
+}
+
+void SaveAndReopen(CDiary& diary)
+{
+    const Bytes saved = diary.Store();
+    CDiary reopened;
+    reopened.Load(saved);
+    if (reopened.Store() != saved)
+        throw std::logic_error("the diary changed by being saved and read");
+}
+
+void TryToExport(CDiary& diary)
+{
+    try {
+        diary.Export();
+    } catch (const CExportError&) {
+        // A file may well hold a text that is too long for the export.
+    }
+}
+
+} // namespace
+
+bool ExerciseDiaryFile(ByteView file)
+{
+    CDiary diary;
+    if (!TryToOpen(diary, file))
+        return false;
+    SaveAndReopen(diary);
+    TryToExport(diary);
+    return true;
+}
