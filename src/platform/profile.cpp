@@ -34,7 +34,8 @@ int CProfile::GetProfileListInt(std::string_view section, std::string_view key, 
     if (value.empty())
         return fallback;
     std::string_view rest = value;
-    for (auto skip = index % (std::ranges::count(value, ',') + 1); skip > 0; --skip)
+    const auto count = std::ranges::count(value, ',') + (value.ends_with(',') ? 0 : 1);
+    for (auto skip = index % count; skip > 0; --skip)
         rest.remove_prefix(rest.find(',') + 1);
     return LeadingNumber(rest);
 }

@@ -1,0 +1,301 @@
+#include "ui/dialog/dialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace {
+
+/// Focus also comes and goes with other windows, popups and `FocusControl`.
+bool IsUsersMove(const QEvent& event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+CField* AsField(QObject* object)
+{
+    return dynamic_cast<CField*>(object);
+}
+
+} // namespace
+
+CDialog::CDialog(QWidget* parent, const std::string& title) : QDialog(parent ? parent : TopWindow())
+{
+    SetTitle(title);
+}
+
+void CDialog::SetTitle(const std::string& title)
+{
+    // Qt takes "[*]" for the place of a modified mark, unless it is doubled.
+    setWindowTitle(ToQt(title).replace("[*]", "[*][*]"));
+}
+
+void CDialog::SetBody(const Item& body)
+{
+    setLayout(body.ToLayout());
+    for (QWidget* field : GetFieldsInTabOrder()) {
+        field->installEventFilter(this);
+        AsField(field)->OnChange([this] { ApplyEnableRules(); });
+    }
+    ShowValues();
+}
+
+Item CDialog::OkCancel(std::optional<HelpTopic> help, const std::vector<Item>& extras)
+{
+    QPushButton* cancel = Button("Cancel", [this] { reject(); });
+    cancel->setFocusPolicy(Qt::TabFocus); // a click on it leaves no field, and so sets off no check
+    return MakeFoot(Button("OK", [this] { accept(); }), cancel, help, extras);
+}
+
+Item CDialog::CloseButton(std::optional<HelpTopic> help, const std::vector<Item>& extras)
+{
+    return MakeFoot(Button("Close", [this] { accept(); }), nullptr, help, extras);
+}
+
+Item CDialog::MakeFoot(QPushButton* ok, QPushButton* cancel, std::optional<HelpTopic> help, std::vector<Item> extras)
+{
+    auto* box = new QDialogButtonBox;
+    box->addButton(ok, QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    if (cancel)
+        box->addButton(cancel, QDialogButtonBox::RejectRole);
+    if ((m_help = help)) {
+        QPushButton* button = Button("&Help", [this] { ShowHelp(*m_help); });
+        button->setFocusPolicy(Qt::TabFocus);
+        box->addButton(button, QDialogButtonBox::HelpRole);
+    }
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    extras.emplace_back(box);
+    return Row(extras);
+}
+
+bool CDialog::Run()
+{
+    m_closed = false;
+    OnInitDialog();
+    ApplyEnableRules();
+    if (!testAttribute(Qt::WA_Resized)) {
+        ensurePolished();
+        const QSize room = screen()->availableSize() - QSize(20, 60); // for the window's frame
+        resize(sizeHint().boundedTo(room));
+    }
+    RunSoon([this] { OnOpened(); });
+    return exec() == Accepted;
+}
+
+bool CDialog::RunNested(CDialog& dialog)
+{
+    const bool accepted = dialog.Run();
+    m_changed |= dialog.HasChanged();
+    return accepted;
+}
+
+bool CDialog::MayAccept()
+{
+    const int refusals = m_refusals;
+    RunPendingHandlers();
+    if (QWidget* focused = focusWidget(); focused && m_refusals == refusals)
+        Leave(focused);
+    return m_refusals == refusals && BeforeFieldChecks() && CheckFields() && OnOK();
+}
+
+void CDialog::accept()
+{
+    RunUserAction([this] {
+        if ((m_closed = MayAccept()))
+            QDialog::accept();
+    });
+}
+
+void CDialog::reject()
+{
+    m_pendingHandlers.clear();
+    if ((m_closed = OnCancel()))
+        QDialog::reject();
+}
+
+bool CDialog::Refuse(const Refusal& refusal)
+{
+    ++m_refusals;
+    m_pendingHandlers.clear();
+    if (refusal.message)
+        ShowMessageBox(*refusal.message, refusal.icon);
+    if (!refusal.field.empty())
+        FocusControl(refusal.field);
+    return false;
+}
+
+bool CDialog::CheckFields()
+{
+    for (QWidget* widget : GetFieldsInTabOrder()) {
+        const std::optional<Message> fault = AsField(widget)->FindFault();
+        if (fault && widget->isEnabled() && widget->isVisibleTo(this))
+            return Refuse({FromQt(widget->objectName()), fault});
+        if (fault)
+            AsField(widget)->Revert();
+    }
+    return true;
+}
+
+void CDialog::OnChange(Names fields, const Handler& handler)
+{
+    for (const std::string_view name : fields)
+        Find<CField>(name).OnChange([this, handler] {
+            handler();
+            ApplyEnableRules();
+        });
+}
+
+void CDialog::OnLeave(Names fields, const Handler& handler)
+{
+    for (const std::string_view name : fields) {
+        Find(name).installEventFilter(this);
+        m_leaveHandlers.emplace(&Find(name), handler);
+    }
+}
+
+void CDialog::OnEnter(Names controls, const Handler& handler)
+{
+    for (const std::string_view name : controls) {
+        Find(name).installEventFilter(this);
+        m_enterHandlers.emplace(&Find(name), handler);
+    }
+}
+
+void CDialog::EnableWhen(Names controls, std::function<bool()> condition)
+{
+    std::vector<QWidget*> widgets;
+    for (const std::string_view name : controls)
+        widgets.push_back(&Find(name));
+    m_enableRules.emplace_back([widgets, condition = std::move(condition)] {
+        const bool enabled = condition();
+        for (QWidget* widget : widgets)
+            widget->setEnabled(enabled);
+    });
+}
+
+void CDialog::ApplyEnableRules()
+{
+    for (const Handler& rule : m_enableRules)
+        rule();
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && IsUsersMove(*event)) {
+        RunSoon([this, watched] { Leave(static_cast<QWidget*>(watched)); });
+    } else if (event->type() == QEvent::FocusIn && IsUsersMove(*event)) {
+        for (auto [handler, end] = m_enterHandlers.equal_range(watched); handler != end; ++handler)
+            RunSoon(handler->second);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDialog::Leave(QWidget* control)
+{
+    if (CField* field = AsField(control))
+        field->Tidy();
+    for (auto [handler, end] = m_leaveHandlers.equal_range(control); handler != end; ++handler)
+        handler->second();
+}
+
+// A message box opened inside a focus event confuses Qt about where the focus is, so handlers wait for its end.
+void CDialog::RunSoon(Handler handler)
+{
+    if (m_closed)
+        return;
+    m_pendingHandlers.push_back(std::move(handler));
+    QMetaObject::invokeMethod(
+        this, [this] { RunPendingHandlers(); }, Qt::QueuedConnection);
+}
+
+void CDialog::RunPendingHandlers()
+{
+    // A handler that shows a message spins the event loop: those behind it still wait their turn.
+    if (m_runningHandlers)
+        return;
+    const QScopedValueRollback running(m_runningHandlers, true);
+    while (!m_closed && !m_pendingHandlers.empty()) {
+        const Handler handler = std::move(m_pendingHandlers.front());
+        m_pendingHandlers.pop_front();
+        RunUserAction(handler);
+        ApplyEnableRules();
+    }
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && m_help)
+        ShowHelp(*m_help);
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void CDialog::ShowValues(Names fields)
+{
+    for (const std::string_view name : fields)
+        Find<CField>(name).ShowValue();
+    if (fields.size() == 0)
+        for (QWidget* field : GetFieldsInTabOrder())
+            AsField(field)->ShowValue();
+    ApplyEnableRules();
+}
+
+void CDialog::Enable(Names controls, bool enabled)
+{
+    for (const std::string_view name : controls)
+        Find(name).setEnabled(enabled);
+}
+
+void CDialog::SetShown(Names controls, bool shown)
+{
+    for (const std::string_view name : controls)
+        Find(name).setVisible(shown);
+}
+
+void CDialog::SetText(std::string_view control, const std::string& text)
+{
+    QWidget& widget = Find(control);
+    widget.setProperty(qobject_cast<QGroupBox*>(&widget) ? "title" : "text", ToQt(text));
+}
+
+void CDialog::SetLabelOf(std::string_view field, const std::string& text)
+{
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == &Find(field))
+            label->setText(ToQt(text));
+}
+
+void CDialog::FocusControl(std::string_view control)
+{
+    QWidget* widget = &Find(control);
+    if (auto* radio = widget->findChild<QRadioButton*>())
+        widget = radio->group()->checkedButton() ? radio->group()->checkedButton() : radio;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->selectAll();
+}
+
+QWidget& CDialog::FindControl(std::string_view name) const
+{
+    // A dialog that runs on top of this one is a child of it too.
+    for (QWidget* control : findChildren<QWidget*>(ToQt(name)))
+        if (control->window() == this)
+            return *control;
+    throw std::logic_error("no control is named " + std::string(name));
+}
+
+std::vector<QWidget*> CDialog::GetFieldsInTabOrder() const
+{
+    std::vector<QWidget*> fields;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (AsField(widget))
+            fields.push_back(widget);
+    return fields;
+}

@@ -1,0 +1,354 @@
+#include "ui/dialog/text_fields.h"
+
+#include "ui/desktop.h"
+#include "ui/qt_text.h"
+#include "util/number_text.h"
+#include "util/text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int kNumberWidth = 8;
+constexpr int kTimeWidth = 8;
+constexpr int kFrameWidth = 16;
+
+/// The shortest decimal text that reads back as the same number.
+template <class Number>
+std::string ShortestText(Number value)
+{
+    std::array<char, 400> buffer;
+    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr};
+}
+
+class CTextField : public CLineField
+{
+public:
+    CTextField(const std::string& name, std::string& text) : CLineField(name), m_text(text) {}
+
+private:
+    QString FormatValue() const override { return ToQt(m_text); }
+    void StoreValue() override { m_text = GetText(); }
+
+    std::string& m_text;
+};
+
+class CPathField : public CLineField
+{
+public:
+    CPathField(const std::string& name, QString& path) : CLineField(name), m_path(path) {}
+    std::optional<Message> FindFault() const override { return std::nullopt; }
+
+private:
+    QString FormatValue() const override { return m_path; }
+    void StoreValue() override { m_path = text(); }
+
+    QString& m_path;
+};
+
+class CTimeTextField : public CTextField
+{
+public:
+    CTimeTextField(const std::string& name, std::string& text, const CDuration& format)
+        : CTextField(name, text), m_text(text), m_format(format)
+    {}
+
+    void Tidy() override
+    {
+        CDuration time = m_format;
+        time.Parse(m_text);
+        if (IsEdited() && !IsEmpty() && time.IsValid())
+            setText(ToQt(m_text = time.Format()));
+    }
+
+private:
+    std::string& m_text;
+    const CDuration& m_format;
+};
+
+class CDurationField : public CLineField
+{
+public:
+    CDurationField(const std::string& name, float& seconds, std::string_view format, std::string noun)
+        : CLineField(name), m_seconds(seconds), m_format(format), m_noun(std::move(noun))
+    {}
+
+    std::optional<Message> FindFault() const override
+    {
+        if (IsEdited() && !Parse())
+            return Message(Msg::ErrorReadingTime, m_noun);
+        return std::nullopt;
+    }
+
+    void Tidy() override
+    {
+        if (IsEdited() && !IsEmpty() && Parse())
+            setText(FormatValue());
+    }
+
+private:
+    QString FormatValue() const override { return ToQt(CDuration(m_seconds, m_format).Format()); }
+    void StoreValue() override { m_seconds = Parse().value_or(0.0f); }
+
+    std::optional<float> Parse() const
+    {
+        CDuration time(0.0f, m_format);
+        time.Parse(Trim(GetText()));
+        return time.IsValid() ? std::optional(time.GetValue()) : std::nullopt;
+    }
+
+    float& m_seconds;
+    std::string m_format;
+    std::string m_noun;
+};
+
+class CNotesField : public QPlainTextEdit, public CField
+{
+public:
+    CNotesField(const std::string& name, std::string& text, int lines, int maxLength)
+        : m_text(text), m_lines(lines), m_maxLength(maxLength)
+    {
+        setObjectName(ToQt(name));
+        setTabChangesFocus(true);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            m_text = FromQt(Typed());
+            NotifyChange();
+        });
+    }
+
+    void ShowValue() override
+    {
+        const QSignalBlocker quiet(this);
+        setPlainText(ToQt(m_text));
+    }
+
+    std::optional<Message> FindFault() const override
+    {
+        if (m_maxLength > 0 && std::ssize(m_text) > m_maxLength)
+            return Printf("Please enter no more than %d characters.", m_maxLength);
+        return FindForeignCharacterFault(Typed());
+    }
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().averageCharWidth() * 30, fontMetrics().lineSpacing() * m_lines + kFrameWidth};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    /// Unlike `toPlainText`, it keeps no-break spaces.
+    QString Typed() const
+    {
+        return document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    }
+
+    std::string& m_text;
+    int m_lines;
+    int m_maxLength;
+};
+
+} // namespace
+
+std::optional<Message> FindForeignCharacterFault(const QString& text)
+{
+    const std::optional<QString> character = FindForeignCharacter(text);
+    if (!character)
+        return std::nullopt;
+    return Displayed("The character \"" + *character + "\" cannot be stored in a diary.\nPlease replace it.");
+}
+
+CLineField::CLineField(const std::string& name)
+{
+    setObjectName(ToQt(name));
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_edited = true;
+        StoreValue();
+        NotifyChange();
+    });
+}
+
+std::string CLineField::GetText() const
+{
+    return FromQt(text());
+}
+
+CLineField* CLineField::Width(int characters)
+{
+    m_characters = characters;
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return this;
+}
+
+QSize CLineField::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(u'0') * m_characters + kFrameWidth, QLineEdit::sizeHint().height()};
+}
+
+void CLineField::ShowValue()
+{
+    m_shownText = FormatValue();
+    m_edited = false;
+    setMaxLength(std::max(maxLength(), static_cast<int>(m_shownText.size()))); // a limit never cuts what is stored
+    setText(m_shownText);
+    if (hasFocus())
+        selectAll();
+    else
+        setCursorPosition(0);
+}
+
+void CLineField::Revert()
+{
+    if (!m_edited)
+        return;
+    setText(m_shownText);
+    StoreValue();
+}
+
+std::optional<Message> CLineField::FindFault() const
+{
+    return FindForeignCharacterFault(text());
+}
+
+CDateField::CDateField(const std::string& name, CDate& date, DateFields fields)
+    : CLineField(name), m_date(date), m_fields(fields)
+{
+    const CDate longest(22, 9, 1922);
+    Width(static_cast<int>(FormatDateForField(longest, fields).size()));
+}
+
+CDateField* CDateField::Optional()
+{
+    m_optional = true;
+    return this;
+}
+
+QString CDateField::FormatValue() const
+{
+    return ToQt(FormatDateForField(m_date, m_fields));
+}
+
+void CDateField::StoreValue()
+{
+    m_date = ParseDate(GetText(), m_fields).value_or(CDate());
+}
+
+std::optional<Message> CDateField::FindFault() const
+{
+    if (m_date.IsSet() || (m_optional && IsEmpty()))
+        return std::nullopt;
+    return Msg::ErrorReadingDate;
+}
+
+void CDateField::Tidy()
+{
+    if (m_date.IsSet())
+        setText(FormatValue());
+}
+
+CNumberField::CNumberField(const std::string& name, Kind kind, Binding<double> value, double lowest, double highest)
+    : CLineField(name), m_kind(kind), m_value(std::move(value)), m_lowest(lowest), m_highest(highest)
+{
+    Width(kNumberWidth);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+CNumberField* CNumberField::AllowComma(bool allowed)
+{
+    m_allowComma = allowed;
+    return this;
+}
+
+CNumberField* CNumberField::Decimals(int decimals)
+{
+    m_decimals = decimals;
+    return this;
+}
+
+std::string CNumberField::Format(double value) const
+{
+    if (!std::isfinite(value))
+        return {};
+    return m_kind == Kind::Float ? ShortestText(static_cast<float>(value)) : ShortestText(value);
+}
+
+QString CNumberField::FormatValue() const
+{
+    const double scale = std::pow(10.0, m_decimals.value_or(0));
+    return ToQt(Format(m_decimals ? std::round(m_value.Get() * scale) / scale : m_value.Get()));
+}
+
+std::optional<double> CNumberField::Parse() const
+{
+    std::string typed = GetText();
+    if (m_allowComma && m_kind != Kind::Integer)
+        std::ranges::replace(typed, ',', '.');
+    const std::optional<double> number = ParseNumber(typed);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    if (m_kind == Kind::Integer && *number != std::trunc(*number))
+        return std::nullopt;
+    return m_kind == Kind::Float ? static_cast<float>(*number) : *number;
+}
+
+void CNumberField::StoreValue()
+{
+    const double number = Parse().value_or(0.0);
+    // An integer beyond its limits may not fit its variable.
+    m_value.Set(m_kind == Kind::Integer ? std::clamp(number, std::min(m_lowest, 0.0), m_highest) : number);
+}
+
+std::optional<Message> CNumberField::FindFault() const
+{
+    const std::optional<double> number = Parse();
+    if (number && *number >= m_lowest && *number <= m_highest)
+        return std::nullopt;
+
+    const std::string request = m_kind == Kind::Integer ? "Please enter an integer" : "Please enter a number";
+    if (!number)
+        return request + ".";
+    if (m_highest >= std::numeric_limits<float>::max())
+        return request + " of at least " + Format(m_lowest) + ".";
+    return request + " between " + Format(m_lowest) + " and " + Format(m_highest) + ".";
+}
+
+void CNumberField::Tidy()
+{
+    if (text().contains(u',') && Parse())
+        setText(text().replace(u',', u'.'));
+}
+
+CLineField* TextField(const std::string& name, std::string& text, int maxLength)
+{
+    auto* field = new CTextField(name, text);
+    if (maxLength > 0)
+        field->setMaxLength(maxLength);
+    return field;
+}
+
+CLineField* PathField(const std::string& name, QString& path)
+{
+    return new CPathField(name, path);
+}
+
+QPlainTextEdit* NotesField(const std::string& name, std::string& text, int lines, int maxLength)
+{
+    return new CNotesField(name, text, lines, maxLength);
+}
+
+CDateField* DateField(const std::string& name, CDate& date, DateFields fields)
+{
+    return new CDateField(name, date, fields);
+}
+
+CLineField* DurationField(const std::string& name, float& seconds, std::string_view format, std::string noun)
+{
+    return (new CDurationField(name, seconds, format, std::move(noun)))->Width(kTimeWidth);
+}
+
+CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format)
+{
+    return (new CTimeTextField(name, text, format))->Width(kTimeWidth);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ui/dialog/field.h"
+#include "util/date_text.h"
+#include "util/duration.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <limits>
+
+// The fields that are typed into. Each variable must outlive the dialog's run.
+
+/// A field of one line.
+class CLineField : public QLineEdit, public CField
+{
+public:
+    /// What the field holds now, as a diary's text.
+    std::string GetText() const;
+    bool IsEmpty() const { return text().trimmed().isEmpty(); }
+    /// Whether the user has typed in it since its value was last shown.
+    bool IsEdited() const { return m_edited; }
+    /// Makes the field this many characters wide, no more and no less.
+    CLineField* Width(int characters);
+
+    void ShowValue() final;
+    void Revert() final;
+    std::optional<Message> FindFault() const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    explicit CLineField(const std::string& name);
+
+    virtual QString FormatValue() const = 0;
+    /// Stores what the text says, or the type's "nothing" when it cannot be read.
+    virtual void StoreValue() = 0;
+
+private:
+    int m_characters = 24;
+    bool m_edited = false;
+    QString m_shownText;
+};
+
+/// A date in the user's picture. An unreadable text gives a missing date, and is refused at OK.
+class CDateField : public CLineField
+{
+public:
+    CDateField(const std::string& name, CDate& date, DateFields fields);
+
+    /// Accepts an empty field, as a missing date.
+    CDateField* Optional();
+    std::optional<Message> FindFault() const override;
+    void Tidy() override;
+
+private:
+    QString FormatValue() const override;
+    void StoreValue() override;
+
+    CDate& m_date;
+    DateFields m_fields;
+    bool m_optional = false;
+};
+
+/// A number within limits, which are checked at OK. An unreadable text gives 0.
+class CNumberField : public CLineField
+{
+public:
+    enum class Kind { Integer, Float, Double };
+
+    CNumberField(const std::string& name, Kind kind, Binding<double> value, double lowest, double highest);
+
+    /// Whether a comma may stand for the decimal point, as it may unless this says otherwise.
+    CNumberField* AllowComma(bool allowed);
+    /// Shows at most so many decimals of a value that the program has worked out.
+    CNumberField* Decimals(int decimals);
+    std::optional<Message> FindFault() const override;
+    void Tidy() override;
+
+private:
+    QString FormatValue() const override;
+    void StoreValue() override;
+    std::optional<double> Parse() const;
+    std::string Format(double value) const;
+
+    Kind m_kind;
+    Binding<double> m_value;
+    double m_lowest;
+    double m_highest;
+    bool m_allowComma = true;
+    std::optional<int> m_decimals;
+};
+
+/// `maxLength` 0 sets no limit.
+CLineField* TextField(const std::string& name, std::string& text, int maxLength = 0);
+/// A file name, which may hold any character.
+CLineField* PathField(const std::string& name, QString& path);
+/// Several lines, about `lines` high. Tab moves on to the next field.
+QPlainTextEdit* NotesField(const std::string& name, std::string& text, int lines = 4, int maxLength = 0);
+
+CDateField* DateField(const std::string& name, CDate& date, DateFields fields = DateFields::All);
+
+/// A time span in a format such as "hms" or "hm". Empty is 0; an unreadable text is refused at OK with "Error reading
+/// `noun` time."
+CLineField* DurationField(const std::string& name, float& seconds, std::string_view format, std::string noun);
+/// A time that the dialog's rules parse and refuse themselves. The field only tidies it, in the format then current.
+CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format);
+
+template <std::integral T>
+CNumberField* IntField(const std::string& name, T& value, std::type_identity_t<T> lowest = std::numeric_limits<T>::min(),
+                       std::type_identity_t<T> highest = std::numeric_limits<T>::max())
+{
+    return new CNumberField(name, CNumberField::Kind::Integer, value, lowest, highest);
+}
+
+template <std::floating_point T>
+CNumberField* FloatField(const std::string& name, T& value, std::type_identity_t<T> lowest = -std::numeric_limits<float>::max(),
+                         std::type_identity_t<T> highest = std::numeric_limits<float>::max())
+{
+    using Kind = CNumberField::Kind;
+    return new CNumberField(name, std::is_same_v<T, float> ? Kind::Float : Kind::Double, value, lowest, highest);
+}
+
+/// The message for a text that holds a character outside the diary's code page.
+std::optional<Message> FindForeignCharacterFault(const QString& text);

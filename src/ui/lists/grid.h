@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/settings/value_list.h"
+#include "ui/dialog/field.h"
+#include "util/table.h"
+
+#include <QTableView>
+
+class CCellsModel;
+
+/// Shows a `Table` with a current cell. Its change handlers hear when the user moves to another row.
+class CGridCtrl : public QTableView, public CField
+{
+public:
+    explicit CGridCtrl(const std::string& name);
+
+    /// How many rows the grid asks room for.
+    CGridCtrl* Lines(int lines);
+
+    /// A column keeps the width that the user or the settings gave it. The current row stays where it still exists.
+    void SetTable(Table table);
+    const Table& GetTable() const { return m_table; }
+    /// Does nothing outside the table.
+    void SetCellText(int row, int column, std::string text);
+
+    std::optional<int> GetCurrentRow() const;
+    void SetCurrentRow(int row);
+    /// Back to the top, with no current cell.
+    void ResetRowCol();
+    void OnDoubleClick(Handler handler);
+
+    /// The diary keeps the widths in twips, in a view's group of settings. Load them after the first `SetTable`.
+    void LoadColumnWidths(const CValueList& settings, SettingsGroup group);
+    void SaveColumnWidths(CValueList& settings, SettingsGroup group) const;
+
+    void ShowValue() override {}
+    QSize sizeHint() const override;
+
+private:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QVariant Decorate(const QModelIndex& index, int role) const;
+    void FitColumns();
+
+    CCellsModel* m_model;
+    Table m_table;
+    std::map<int, int> m_chosenWidths; ///< In pixels, by column.
+    int m_lines = 12;
+    bool m_filling = false;
+};
+
+CGridCtrl* GridCtrl(const std::string& name);
