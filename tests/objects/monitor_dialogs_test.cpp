@@ -28,7 +28,8 @@ TEST_F(MonitorPanel, TheFirstMonitorBecomesTheDefaultAndClosingWithoutOneAsks)
         ExpectMessage({Msg::ConfirmDeleteSelected, "heart rate monitor"}, Answer::Yes);
         ui.Pick("list", "Vantage").Click("Delete").ExpectText("count", "1 monitor in list");
         ExpectMessage(Msg::NoDefaultMonitor, Answer::Yes);
-        ui.Click("Close").Pick("list", "Zone").Click("Use as default HRM").Click("Close");
+        ui.Click("Close").Pick("list", "Zone").Click("Use as default HRM");
+        ui.MoveTo("list").Press(Qt::Key_Return);
     });
     EXPECT_TRUE(panel.HasChanged());
     EXPECT_EQ(diary.monitors.GetDefaultMonitor()->GetName(), "Zone");

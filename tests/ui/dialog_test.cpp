@@ -20,7 +20,8 @@ struct LapForm
     Id trail = 9;
     bool timed = true;
     int order = 0;
-    std::string note = "no\xA0" "break\r\n\x80";
+    std::string note = "no\xA0"
+                       "break\r\n\x80";
 };
 
 class CLapDlg : public CDialog
@@ -34,10 +35,11 @@ public:
             Form{{"&Name:", TextField("name", form.name, 10)},
                  {"&Date:", date, WeekdayLabel("weekday", *date)},
                  {"T&rail:", ChoiceField("trail", form.trail, {{"Hill", 1}, {"Lake", 2}})}},
-            Row{Group{"Figures", Form{{"D&istance:", FloatField("distance", form.distance, 0.0f, 99.9f), "km"},
-                                      {CheckField("timed", "&Timed", form.timed)},
-                                      {"&Laps:", IntField("laps", form.laps, 1, 200)},
-                                      {"Ti&me:", DurationField("time", form.seconds, "hm", "lap"), Hint("format", "hh:mm")}}},
+            Row{Group{"Figures",
+                      Form{{"D&istance:", FloatField("distance", form.distance, 0.0f, 99.9f), "km"},
+                           {CheckField("timed", "&Timed", form.timed)},
+                           {"&Laps:", IntField("laps", form.laps, 1, 200)},
+                           {"Ti&me:", DurationField("time", form.seconds, "hm", "lap"), Hint("format", "hh:mm")}}},
                 Group{"Order", RadioField("order", form.order, {{"&Up", 0}, {"Do&wn", 1}})}},
             Group{"N&otes", NotesField("note", form.note)}, OkCancel(HelpTopic::Entries)});
         EnableWhen({"laps", "time"}, [&form] { return form.timed; });
@@ -80,7 +82,8 @@ TEST_F(Dialog, StoresWhatIsTypedAndTidiesItOnLeaving)
         ui.Type("time", "1:5\t").ExpectText("time", "01:05").Type("distance", "99,9\n");
     }));
     EXPECT_EQ(form.sport, Sport::Ski);
-    EXPECT_EQ(form.name, "Bl\xE5" "b\xE6rtopp");
+    EXPECT_EQ(form.name, "Bl\xE5"
+                         "b\xE6rtopp");
     EXPECT_EQ(form.date, CDate(1, 2, 2003));
     EXPECT_EQ(std::tuple(form.trail, form.order, form.seconds, form.distance), std::tuple(2, 1, 3900.0f, 99.9f));
     EXPECT_EQ(form.note, "a\r\nb");
@@ -160,7 +163,8 @@ TEST(ListView, ARefillKeepsTheSelectionByKeyAndTellsNoHandler)
 
 TEST(Grid, WidensADefaultColumnButKeepsASavedWidth)
 {
-    const Table table{.columns = {{"A rather long title", Align::Left, 150}, {"B", Align::Right, 1500}}, .rows = {{"1", "2"}}};
+    const Table table{.columns = {{"A rather long title", Align::Left, 150}, {"B", Align::Right, 1500}},
+                      .rows = {{"1", "2"}}};
     CValueList settings;
     CGridCtrl first("grid");
     first.SetTable(table);

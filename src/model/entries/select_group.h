@@ -65,8 +65,8 @@ public:
     /// 0 for none. The group may have been deleted since.
     Id GetCurrentGroupId(Sport sport) const { return m_currentIds[sport]; }
     void SetCurrentGroupId(Sport sport, Id id) { m_currentIds[sport] = id; }
-    void SaveCurrentGroups() { m_savedIds = m_currentIds; }
-    void RestoreCurrentGroups() { m_currentIds = m_savedIds.value_or(m_currentIds); }
+    PerSport<Id> SaveCurrentGroups() const { return m_currentIds; }
+    void RestoreCurrentGroups(const PerSport<Id>& saved) { m_currentIds = saved; }
 
     const CSelectGroup* FindGroup(std::string_view name, Sport sport) const;
     CSelectGroup* FindGroup(std::string_view name, Sport sport);
@@ -82,5 +82,4 @@ protected:
 
 private:
     PerSport<Id> m_currentIds;
-    std::optional<PerSport<Id>> m_savedIds;
 };

@@ -109,7 +109,8 @@ void CChoiceField::ShowValue()
     setCurrentIndex(findData(m_value.Get()));
 }
 
-CComboTextField::CComboTextField(const std::string& name, std::string& text, const std::vector<std::string>& suggestions)
+CComboTextField::CComboTextField(const std::string& name, std::string& text,
+                                 const std::vector<std::string>& suggestions)
     : m_text(text)
 {
     SetUp(*this, name);

@@ -93,7 +93,8 @@ private:
 };
 
 CChoiceField* ChoiceField(const std::string& name, Binding<int> value, const Choices& choices = {});
-CComboTextField* ComboTextField(const std::string& name, std::string& text, const std::vector<std::string>& suggestions = {});
+CComboTextField* ComboTextField(const std::string& name, std::string& text,
+                                const std::vector<std::string>& suggestions = {});
 CRadioField* RadioField(const std::string& name, Binding<int> value, const Choices& choices,
                         Qt::Orientation direction = Qt::Vertical);
 QCheckBox* CheckField(const std::string& name, const std::string& text, Binding<bool> checked);

@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr int kMargin = 12;
+constexpr int kSpacing = 8;
+constexpr int kTitleBarButtonsWidth = 130;
+
 /// Focus also comes and goes with other windows, popups and `FocusControl`.
 bool IsUsersMove(const QEvent& event)
 {
@@ -39,6 +43,10 @@ void CDialog::SetTitle(const std::string& title)
 void CDialog::SetBody(const Item& body)
 {
     setLayout(body.ToLayout());
+    layout()->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout()->setSpacing(kSpacing);
+    if (m_ok)
+        m_ok->setDefault(true); // only now that it has a dialog to tell
     for (QWidget* field : GetFieldsInTabOrder()) {
         field->installEventFilter(this);
         AsField(field)->OnChange([this] { ApplyEnableRules(); });
@@ -62,7 +70,7 @@ Item CDialog::MakeFoot(QPushButton* ok, QPushButton* cancel, std::optional<HelpT
 {
     auto* box = new QDialogButtonBox;
     box->addButton(ok, QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
+    m_ok = ok;
     if (cancel)
         box->addButton(cancel, QDialogButtonBox::RejectRole);
     if ((m_help = help)) {
@@ -83,7 +91,8 @@ bool CDialog::Run()
     if (!testAttribute(Qt::WA_Resized)) {
         ensurePolished();
         const QSize room = screen()->availableSize() - QSize(20, 60); // for the window's frame
-        resize(sizeHint().boundedTo(room));
+        const QSize titleBar(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtonsWidth, 0);
+        resize(sizeHint().expandedTo(titleBar).boundedTo(room));
     }
     RunSoon([this] { OnOpened(); });
     return exec() == Accepted;

@@ -110,6 +110,7 @@ private:
     bool m_closed = false;
     bool m_runningHandlers = false;
     int m_refusals = 0;
+    QPushButton* m_ok = nullptr;
     std::optional<HelpTopic> m_help;
     std::multimap<const QObject*, Handler> m_leaveHandlers;
     std::multimap<const QObject*, Handler> m_enterHandlers;

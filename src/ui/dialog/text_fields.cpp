@@ -150,6 +150,12 @@ private:
     int m_maxLength;
 };
 
+CLineField* AsTime(CLineField* field)
+{
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field->Width(kTimeWidth);
+}
+
 } // namespace
 
 std::optional<Message> FindForeignCharacterFault(const QString& text)
@@ -345,10 +351,10 @@ CDateField* DateField(const std::string& name, CDate& date, DateFields fields)
 
 CLineField* DurationField(const std::string& name, float& seconds, std::string_view format, std::string noun)
 {
-    return (new CDurationField(name, seconds, format, std::move(noun)))->Width(kTimeWidth);
+    return AsTime(new CDurationField(name, seconds, format, std::move(noun)));
 }
 
 CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format)
 {
-    return (new CTimeTextField(name, text, format))->Width(kTimeWidth);
+    return AsTime(new CTimeTextField(name, text, format));
 }

@@ -107,14 +107,16 @@ CLineField* DurationField(const std::string& name, float& seconds, std::string_v
 CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format);
 
 template <std::integral T>
-CNumberField* IntField(const std::string& name, T& value, std::type_identity_t<T> lowest = std::numeric_limits<T>::min(),
+CNumberField* IntField(const std::string& name, T& value,
+                       std::type_identity_t<T> lowest = std::numeric_limits<T>::min(),
                        std::type_identity_t<T> highest = std::numeric_limits<T>::max())
 {
     return new CNumberField(name, CNumberField::Kind::Integer, value, lowest, highest);
 }
 
 template <std::floating_point T>
-CNumberField* FloatField(const std::string& name, T& value, std::type_identity_t<T> lowest = -std::numeric_limits<float>::max(),
+CNumberField* FloatField(const std::string& name, T& value,
+                         std::type_identity_t<T> lowest = -std::numeric_limits<float>::max(),
                          std::type_identity_t<T> highest = std::numeric_limits<float>::max())
 {
     using Kind = CNumberField::Kind;

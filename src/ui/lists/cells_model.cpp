@@ -11,7 +11,9 @@ constexpr int kCellPadding = 18;
 
 QVariant AlignmentOf(Align align)
 {
-    const Qt::Alignment across = align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    const Qt::Alignment across = align == Align::Left    ? Qt::AlignLeft
+                                 : align == Align::Right ? Qt::AlignRight
+                                                         : Qt::AlignHCenter;
     return (across | Qt::AlignVCenter).toInt();
 }
 

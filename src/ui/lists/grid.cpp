@@ -84,8 +84,9 @@ void CGridCtrl::FitColumns()
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const int needed = std::min(m_model->GetTextWidth(column, metrics), kWidestFittedColumn);
         const auto chosen = m_chosenWidths.find(column);
-        setColumnWidth(column, chosen != m_chosenWidths.end() ? chosen->second
-                                                              : std::max(m_table.columns[column].twips / kTwipsPerPixel, needed));
+        setColumnWidth(column, chosen != m_chosenWidths.end()
+                                   ? chosen->second
+                                   : std::max(m_table.columns[column].twips / kTwipsPerPixel, needed));
     }
 }
 
@@ -107,9 +108,10 @@ std::optional<int> CGridCtrl::GetCurrentRow() const
 void CGridCtrl::SetCurrentRow(int row)
 {
     const QScopedValueRollback filling(m_filling, true);
-    selectionModel()->setCurrentIndex(m_model->index(row, m_table.fixedColumns),
-                                      QItemSelectionModel::ClearAndSelect |
-                                          (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+    selectionModel()->setCurrentIndex(
+        m_model->index(row, m_table.fixedColumns),
+        QItemSelectionModel::ClearAndSelect |
+            (selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
 }
 
 void CGridCtrl::ResetRowCol()

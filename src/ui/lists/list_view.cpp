@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSharedColumnCharacters = 28;
+constexpr int kSharedColumnCharacters = 34;
 constexpr int kRowPadding = 6;
 
 class CRoomyRows : public QStyledItemDelegate

@@ -90,10 +90,9 @@ TEST(SelectList, KeepsTheSportsApart)
     EXPECT_FALSE(runs.IsSet(5));
 
     list.SetCurrentGroupId(Sport::Running, 2);
-    list.RestoreCurrentGroups();
-    list.SaveCurrentGroups();
+    const PerSport<Id> saved = list.SaveCurrentGroups();
     list.SetCurrentGroupId(Sport::Running, 0);
-    list.RestoreCurrentGroups();
+    list.RestoreCurrentGroups(saved);
     EXPECT_EQ(list.GetCurrentGroupId(Sport::Running), 2);
 }
 

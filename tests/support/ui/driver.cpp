@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
@@ -26,7 +27,8 @@ QString Utf8(std::string_view text)
 QAbstractButton* FindButtonByText(const QWidget& parent, std::string_view text)
 {
     for (auto* button : parent.findChildren<QAbstractButton*>())
-        if (button->window() == parent.window() && !button->isHidden() && NameOfButton(button->text().toStdString()) == text)
+        if (button->window() == parent.window() && !button->isHidden() &&
+            NameOfButton(button->text().toStdString()) == text)
             return button;
     return nullptr;
 }
@@ -64,7 +66,8 @@ void RunScript(CDialog& dialog, const Driver::Script& script)
         if (!script)
             throw std::logic_error("no dialog was expected");
         const QSize needed = dialog.minimumSizeHint();
-        EXPECT_EQ(needed.boundedTo(kSmallScreen), needed) << "too large: " << needed.width() << " x " << needed.height();
+        EXPECT_EQ(needed.boundedTo(kSmallScreen), needed)
+            << "too large: " << needed.width() << " x " << needed.height();
         Activate(dialog);
         OfferScreenshot(dialog);
         Driver driver(dialog);
@@ -102,8 +105,8 @@ bool CDialogWatcher::eventFilter(QObject* watched, QEvent* event)
     }
     // A dialog may open others as soon as it appears: its own script waits until they have closed.
     auto* timer = new QTimer(dialog);
-    connect(timer, &QTimer::timeout, dialog, [timer, dialog, script] {
-        if (QApplication::activeModalWidget() != dialog)
+    connect(timer, &QTimer::timeout, dialog, [timer, dialog, script, outside = thread()->loopLevel()] {
+        if (dialog->thread()->loopLevel() != outside + 1)
             return;
         timer->stop();
         RunScript(*dialog, script);

@@ -23,7 +23,8 @@ QString PathOf(const QString& name)
 
 QString ClassNameOf(const QWidget& window)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, nullptr), std::free);
     return QString(name.get()).remove(QRegularExpression(".*::|\\W"));
 }
 
