@@ -10,6 +10,7 @@ const Bytes& LargeDiaryFile(const DiarySize& size)
         CDiary diary;
         FillLargeDiary(diary, size);
         file = diary.Store();
+        file.shrink_to_fit();
     }
     return file;
 }
@@ -31,4 +32,14 @@ void ByRides(benchmark::internal::Benchmark* benchmark)
 DiarySize SizeOf(const benchmark::State& state)
 {
     return {.rides = static_cast<int>(state.range(0))};
+}
+
+void EmptyCaches(benchmark::State& state)
+{
+    static std::vector<std::uint64_t> ballast((std::size_t{128} << 20) / sizeof(std::uint64_t));
+    state.PauseTiming();
+    for (std::uint64_t& word : ballast)
+        ++word;
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
 }

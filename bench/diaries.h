@@ -13,3 +13,9 @@ CDiary& LargeDiary(const DiarySize& size = {});
 void ByRides(benchmark::internal::Benchmark* benchmark);
 /// The size of this run of such a benchmark.
 DiarySize SizeOf(const benchmark::State& state);
+
+/// Pushes the diary out of the processor's caches, off the clock, as it is when a user gives a command. Otherwise a
+/// small diary stays in them from run to run and a large one cannot, and their ratio measures the caches.
+void EmptyCaches(benchmark::State& state);
+/// Emptying the caches takes a while: a benchmark that does it sets its `Iterations` to this.
+inline constexpr int kColdRuns = 30;

@@ -10,43 +10,52 @@ void ReadDiary(benchmark::State& state)
         state.PauseTiming();
         diary.emplace();
         state.ResumeTiming();
+        EmptyCaches(state);
         diary->Load(file);
     }
 }
-BENCHMARK(ReadDiary)->Apply(ByRides);
+BENCHMARK(ReadDiary)->Apply(ByRides)->Iterations(kColdRuns);
 
 void WriteDiary(benchmark::State& state)
 {
     CDiary& diary = LargeDiary(SizeOf(state));
-    for (auto _ : state)
+    for (auto _ : state) {
+        EmptyCaches(state);
         benchmark::DoNotOptimize(diary.Store());
+    }
 }
-BENCHMARK(WriteDiary)->Apply(ByRides);
+BENCHMARK(WriteDiary)->Apply(ByRides)->Iterations(kColdRuns);
 
 void ExportDiary(benchmark::State& state)
 {
     CDiary diary;
     diary.Load(LargeDiaryFile(SizeOf(state)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        EmptyCaches(state);
         benchmark::DoNotOptimize(diary.Export());
+    }
 }
-BENCHMARK(ExportDiary)->Apply(ByRides);
+BENCHMARK(ExportDiary)->Apply(ByRides)->Iterations(kColdRuns);
 
 void SelectRidesByIds(benchmark::State& state)
 {
     CBikeEntryList& rides = LargeDiary(SizeOf(state)).bikeEntries;
     const std::vector<Id> ids = rides.CollectSelectedIds();
-    for (auto _ : state)
+    for (auto _ : state) {
+        EmptyCaches(state);
         benchmark::DoNotOptimize(rides.SelectByIds(ids));
+    }
 }
-BENCHMARK(SelectRidesByIds)->Apply(ByRides);
+BENCHMARK(SelectRidesByIds)->Apply(ByRides)->Iterations(kColdRuns);
 
 void CheckAllSchedules(benchmark::State& state)
 {
     CDiary& diary = LargeDiary(SizeOf(state));
-    for (auto _ : state)
+    for (auto _ : state) {
+        EmptyCaches(state);
         benchmark::DoNotOptimize(diary.schedules.CheckAll(diary.bikeEntries));
+    }
 }
-BENCHMARK(CheckAllSchedules)->Apply(ByRides);
+BENCHMARK(CheckAllSchedules)->Apply(ByRides)->Iterations(kColdRuns);
 
 } // namespace

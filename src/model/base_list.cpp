@@ -158,11 +158,16 @@ std::vector<Id> CBaseList::CollectSelectedIds() const
 
 int CBaseList::SelectByIds(std::span<const Id> ids)
 {
-    SetAllSelected(false);
+    std::bitset<kHighestId + 1> wanted;
     for (const Id id : ids)
-        if (CBase* record = id != 0 ? FindRecord(id) : nullptr)
-            record->SetSelected(true);
-    return CountSelected();
+        wanted.set(id, id != 0);
+    int count = 0;
+    for (const auto& record : m_records) {
+        record->SetSelected(wanted[record->GetId()]);
+        count += wanted[record->GetId()];
+        wanted.reset(record->GetId()); // An id names only the first record that has it.
+    }
+    return count;
 }
 
 int CBaseList::SetAllSelected(bool selected)

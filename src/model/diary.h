@@ -140,6 +140,7 @@ public:
 private:
     static void IgnoreProgress(FileStep) {}
 
+    std::size_t EstimateFileSize() const;
     void Serialize(CArchive& ar, const Progress& progress);
     void SerializeHeader(CArchive& ar);
 

@@ -105,7 +105,7 @@ void CDiary::PrepareExport()
 
 Bytes CDiary::Export(const Progress& progress)
 {
-    CExportWriter out;
+    CExportWriter out(EstimateFileSize());
 
     progress(FileStep::Header);
     PrepareExport();

@@ -1,5 +1,7 @@
 #include "model/diary.h"
 
+#include "model/counted_array.h"
+
 namespace {
 
 constexpr std::size_t kReservedAfterVersion = 9;
@@ -16,13 +18,6 @@ void SerializeOptional(CArchive& ar, std::optional<Record>& record)
         ar(ar.IsLoading() ? record.emplace() : *record);
 }
 
-template <std::size_t N>
-void SerializeCounted(CArchive& ar, std::array<std::uint8_t, N>& bytes)
-{
-    ar.Require(ar.Count(N) == N);
-    ar(bytes);
-}
-
 } // namespace
 
 void CDiary::Load(ByteView file, const Progress& progress)
@@ -34,9 +29,19 @@ void CDiary::Load(ByteView file, const Progress& progress)
 Bytes CDiary::Store(const Progress& progress)
 {
     m_fileVersion = CArchive::kCurrentVersion;
-    CArchive ar = CArchive::ForStoring();
+    CArchive ar = CArchive::ForStoring(EstimateFileSize());
     Serialize(ar, progress);
     return ar.TakeBytes();
+}
+
+std::size_t CDiary::EstimateFileSize() const
+{
+    // Generous, with a share of all other records: room that stays unused costs nothing, while growing means copying.
+    constexpr std::size_t kBytesPerEntry = 400;
+    std::size_t entries = 0;
+    for (const Sport sport : kSports)
+        entries += Entries(sport).size();
+    return entries * kBytesPerEntry;
 }
 
 void CDiary::Serialize(CArchive& ar, const Progress& progress)

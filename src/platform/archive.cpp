@@ -32,6 +32,13 @@ const char* Describe(Cause cause)
 
 CArchiveError::CArchiveError(Cause cause) : std::runtime_error(Describe(cause)), m_cause(cause) {}
 
+CArchive CArchive::ForStoring(std::size_t expectedSize)
+{
+    CArchive archive(true, {});
+    archive.m_output.reserve(expectedSize);
+    return archive;
+}
+
 void CArchive::Reserved(std::size_t size)
 {
     if (m_storing)

@@ -29,7 +29,7 @@ class CArchive
 public:
     static constexpr int kCurrentVersion = 24;
 
-    static CArchive ForStoring() { return CArchive(true, {}); }
+    static CArchive ForStoring(std::size_t expectedSize = 0);
     /// The bytes must outlive the archive.
     static CArchive ForLoading(ByteView bytes) { return CArchive(false, bytes); }
 

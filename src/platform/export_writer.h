@@ -17,6 +17,8 @@ public:
 class CExportWriter
 {
 public:
+    explicit CExportWriter(std::size_t expectedSize = 0) { m_output.reserve(expectedSize); }
+
     template <class... Fields>
     void operator()(const Fields&... fields)
     {

@@ -1,8 +1,6 @@
 #include "model/list_file.h"
 #include "support/diary_builder.h"
-#include "support/exercise_diary.h"
 #include "support/samples.h"
-#include "support/test_clock.h"
 
 #include <gmock/gmock.h>
 

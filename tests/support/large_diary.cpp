@@ -2,6 +2,8 @@
 
 #include "support/diary_builder.h"
 
+#include <cmath>
+#include <map>
 #include <random>
 
 namespace {

@@ -82,6 +82,8 @@ public:
 
     /// Works out whether the schedule is due, and the other results below.
     bool CheckDue(const CBikeEntryList& rides);
+    /// `CheckDue` for each of the schedules, in one pass over the rides.
+    static void CheckTogether(const std::vector<CMaintSchedule*>& schedules, const CBikeEntryList& rides);
     bool IsDue() const { return m_due; }
     void ClearDue() { m_due = false; }
     /// The distance, in the schedule's own unit, or the seconds counted.
@@ -101,8 +103,11 @@ public:
     void Export(CExportWriter& out) const override;
 
 private:
+    class CTally;
+
+    /// Settles what needs no rides, and returns whether they have to be counted.
+    bool BeginCheck();
     std::size_t FindFirstUncounted(const CBikeEntryList& rides) const;
-    void CountRides(const CBikeEntryList& rides);
 
     ScheduleType m_type = ScheduleType::Unknown;
     Id m_maintTypeId = 0;

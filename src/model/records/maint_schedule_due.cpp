@@ -5,6 +5,7 @@
 #include "util/regression.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -12,25 +13,88 @@ constexpr int kFewestRidesForEstimate = 4;
 
 } // namespace
 
+/// The running count of a schedule by distance or time.
+class CMaintSchedule::CTally
+{
+public:
+    CTally(CMaintSchedule& schedule, const CBikeEntryList& rides)
+        : m_schedule(schedule), m_firstPosition(schedule.FindFirstUncounted(rides)),
+          m_byDistance(schedule.GetBasis() == ScheduleBasis::Distance),
+          m_interval(m_byDistance ? schedule.m_distanceInterval : schedule.m_timeInterval)
+    {
+        m_trend.SetReferenceDate(schedule.m_date);
+    }
+
+    std::size_t GetFirstPosition() const { return m_firstPosition; }
+
+    void Count(const CBikeEntry& ride)
+    {
+        m_schedule.m_sum += m_byDistance ? ride.GetUsedDistanceIn(m_schedule.m_distanceUnit) : ride.GetExerciseTime();
+        m_trend.AddDate(ride.GetDate(), m_schedule.m_sum);
+        ++m_schedule.m_checkCount;
+        if (m_schedule.m_sum >= m_interval && !m_schedule.m_nextDueDate.IsSet())
+            m_schedule.m_nextDueDate = ride.GetDate();
+    }
+
+    void Finish()
+    {
+        const double growth = std::pow(1.0 + m_schedule.m_increase / 100.0, m_schedule.m_executeCount);
+        const auto threshold = static_cast<float>(m_interval * growth);
+        m_schedule.m_due = m_schedule.m_sum >= threshold;
+        if (!m_schedule.m_due && m_schedule.m_checkCount >= kFewestRidesForEstimate) {
+            const CDate estimate = m_trend.GetDateForY(threshold);
+            m_schedule.m_nextDueDate = estimate < CDate::Today() ? CDate() : estimate;
+        }
+    }
+
+private:
+    CMaintSchedule& m_schedule;
+    std::size_t m_firstPosition;
+    bool m_byDistance;
+    float m_interval;
+    CRegression m_trend;
+};
+
 bool CMaintSchedule::CheckDue(const CBikeEntryList& rides)
+{
+    CheckTogether({this}, rides);
+    return m_due;
+}
+
+void CMaintSchedule::CheckTogether(const std::vector<CMaintSchedule*>& schedules, const CBikeEntryList& rides)
+{
+    std::unordered_map<Id, std::vector<CTally>> talliesByBike;
+    std::size_t position = rides.size();
+    for (CMaintSchedule* schedule : schedules) {
+        if (schedule->BeginCheck()) {
+            const CTally& tally = talliesByBike[schedule->m_bikeId].emplace_back(*schedule, rides);
+            position = std::min(position, tally.GetFirstPosition());
+        }
+    }
+
+    for (; position < rides.size(); ++position)
+        if (const auto found = talliesByBike.find(rides[position].GetBikeId()); found != talliesByBike.end())
+            for (CTally& tally : found->second)
+                if (position >= tally.GetFirstPosition())
+                    tally.Count(rides[position]);
+
+    for (auto& [bikeId, tallies] : talliesByBike)
+        for (CTally& tally : tallies)
+            tally.Finish();
+}
+
+bool CMaintSchedule::BeginCheck()
 {
     m_sum = 0.0f;
     m_checkCount = 0;
     m_due = false;
     m_nextDueDate = CDate();
-    if (m_done)
-        return false;
-
-    switch (GetBasis()) {
-    case ScheduleBasis::None: break;
-    case ScheduleBasis::Date:
+    const ScheduleBasis basis = m_done ? ScheduleBasis::None : GetBasis();
+    if (basis == ScheduleBasis::Date) {
         m_checkCount = m_date - CDate::Today();
         m_due = m_checkCount <= 0;
-        break;
-    case ScheduleBasis::Distance:
-    case ScheduleBasis::Time: CountRides(rides); break;
     }
-    return m_due;
+    return basis == ScheduleBasis::Distance || basis == ScheduleBasis::Time;
 }
 
 std::size_t CMaintSchedule::FindFirstUncounted(const CBikeEntryList& rides) const
@@ -39,32 +103,6 @@ std::size_t CMaintSchedule::FindFirstUncounted(const CBikeEntryList& rides) cons
         if (const auto position = rides.FindPosition(m_lastCountedEntryId))
             return *position + 1;
     return rides.FindFirstFrom(m_date);
-}
-
-void CMaintSchedule::CountRides(const CBikeEntryList& rides)
-{
-    const bool byDistance = GetBasis() == ScheduleBasis::Distance;
-    const float interval = byDistance ? m_distanceInterval : m_timeInterval;
-    CRegression trend;
-    trend.SetReferenceDate(m_date);
-
-    for (std::size_t i = FindFirstUncounted(rides); i < rides.size(); ++i) {
-        const CBikeEntry& ride = rides[i];
-        if (ride.GetBikeId() != m_bikeId)
-            continue;
-        m_sum += byDistance ? ride.GetUsedDistanceIn(m_distanceUnit) : ride.GetExerciseTime();
-        trend.AddDate(ride.GetDate(), m_sum);
-        ++m_checkCount;
-        if (m_sum >= interval && !m_nextDueDate.IsSet())
-            m_nextDueDate = ride.GetDate();
-    }
-
-    const auto threshold = static_cast<float>(interval * std::pow(1.0 + m_increase / 100.0, m_executeCount));
-    m_due = m_sum >= threshold;
-    if (!m_due && m_checkCount >= kFewestRidesForEstimate) {
-        const CDate estimate = trend.GetDateForY(threshold);
-        m_nextDueDate = estimate < CDate::Today() ? CDate() : estimate;
-    }
 }
 
 bool CMaintSchedule::Reschedule(CDate executed, const CBikeEntryList& rides)
@@ -87,10 +125,11 @@ bool CMaintSchedule::Reschedule(CDate executed, const CBikeEntryList& rides)
 
 int CMaintScheduleList::CheckAll(const CBikeEntryList& rides)
 {
-    m_dueCount = 0;
+    std::vector<CMaintSchedule*> schedules;
     for (CMaintSchedule& schedule : *this)
-        if (schedule.CheckDue(rides))
-            ++m_dueCount;
+        schedules.push_back(&schedule);
+    CMaintSchedule::CheckTogether(schedules, rides);
+    m_dueCount = CountIf(std::mem_fn(&CMaintSchedule::IsDue));
     m_lastCheckDate = CDate::Today();
     return m_dueCount;
 }

@@ -1,5 +1,7 @@
 #include "model/settings/personal.h"
 
+#include "util/date_text.h"
+
 CDate CPersonal::GetBirthDate() const
 {
     return m_birth.year > 0 ? CDate(m_birth) : CDate();
@@ -8,6 +10,16 @@ CDate CPersonal::GetBirthDate() const
 void CPersonal::SetBirthDate(CDate date)
 {
     m_birth = date.IsSet() ? date.Split() : DateParts();
+}
+
+std::string CPersonal::GetBirthDateText() const
+{
+    return FormatDateForField(GetBirthDate());
+}
+
+void CPersonal::SetBirthDateText(std::string_view text)
+{
+    SetBirthDate(ParseDate(text).value_or(CDate()));
 }
 
 std::optional<int> CPersonal::GetAge() const

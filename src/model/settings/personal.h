@@ -26,6 +26,10 @@ public:
     /// A missing date when it is not known.
     CDate GetBirthDate() const;
     void SetBirthDate(CDate date);
+    /// As a field shows it; empty when it is not known.
+    std::string GetBirthDateText() const;
+    /// A text that is no date makes it unknown.
+    void SetBirthDateText(std::string_view text);
     /// The age reached in this year; unknown without a birth date.
     std::optional<int> GetAge() const;
 

@@ -80,9 +80,10 @@ TEST(Personal, HasNoAgeWithoutABirthDate)
     const CTestClock clock(CDate(1, 2, 2026));
     CPersonal person;
     EXPECT_EQ(person.GetAge(), std::nullopt);
-    person.SetBirthDate(CDate(29, 11, 1980));
-    EXPECT_EQ(person.GetAge(), 46);
-    person.SetBirthDate(CDate());
+    person.SetBirthDate(CDate(29, 11, 1940));
+    person.SetBirthDateText(person.GetBirthDateText());
+    EXPECT_EQ(person.GetAge(), 86);
+    person.SetBirthDateText("");
     EXPECT_EQ(person.GetAge(), std::nullopt);
 }
 
