@@ -91,9 +91,9 @@ std::string FormatAsNumbers(DateParts date)
     return Join(numbers, ".");
 }
 
-bool ReadsBackAs(std::string_view text, DateParts date, DateFields fields)
+bool ReadsBackAs(std::string_view text, DateParts date, DateFields fields, CDate rest)
 {
-    const std::optional<CDate> read = ParseDate(text, fields);
+    const std::optional<CDate> read = ParseDate(text, fields, rest);
     if (!read)
         return false;
     DateParts parts = read->Split();
@@ -184,33 +184,32 @@ std::string FormatDateParts(int year, int month, int day, DateFields fields)
     return Exists(date) ? FormatByPicture(date, fields, Century::ByPicture) : "Invalid date";
 }
 
-std::string FormatDateForField(CDate date, DateFields fields)
+std::string FormatDateForField(CDate date, DateFields fields, CDate rest)
 {
     if (!date.IsSet())
         return {};
     const DateParts parts = date.Split();
-    // 29 February needs its year even in a field that asks for none.
+    // 29 February may need its year even in a field that asks for none.
     for (const DateFields shown : {fields, DateFields::All}) {
         for (const Century century : {Century::ByPicture, Century::Always}) {
-            if (std::string text = FormatByPicture(parts, shown, century); ReadsBackAs(text, parts, fields))
+            if (std::string text = FormatByPicture(parts, shown, century); ReadsBackAs(text, parts, fields, rest))
                 return text;
         }
     }
     return FormatAsNumbers(parts);
 }
 
-std::optional<CDate> ParseDate(std::string_view text, DateFields fields)
+std::optional<CDate> ParseDate(std::string_view text, DateFields fields, CDate rest)
 {
     const std::vector<int> parts = ReadParts(ToLower(text), fields);
-    const DateParts today = CDate::Today().Split();
 
-    DateParts date = today;
+    DateParts date = rest.Split();
     auto next = parts.begin();
     for (const char letter : FieldOrder()) {
         if (parts.size() == kPartCount || HasField(fields, letter))
             PartOf(date, letter) = next != parts.end() ? *next++ : kNoPart;
     }
-    date.year = WithCentury(date.year, today.year);
+    date.year = WithCentury(date.year, CDate::Today().GetYear());
 
     if (date.year < kFirstYear || date.year > kLastYear || !Exists(date))
         return std::nullopt;

@@ -23,8 +23,8 @@ std::string FormatDate(CDate date, DateFields fields = DateFields::All);
 /// "Invalid date" when there is no such day.
 std::string FormatDateParts(int year, int month, int day, DateFields fields = DateFields::All);
 /// Like `FormatDate`, but says more where `ParseDate` would otherwise read another date: 1945 keeps its century.
-std::string FormatDateForField(CDate date, DateFields fields = DateFields::All);
+std::string FormatDateForField(CDate date, DateFields fields = DateFields::All, CDate rest = CDate::Today());
 
 /// Reads a day of the years 1901 to 9999. The parts come in the picture's order, a month as its number or the start of
-/// its name. Parts outside `fields` are today's, unless all three were typed.
-std::optional<CDate> ParseDate(std::string_view text, DateFields fields = DateFields::All);
+/// its name. Parts outside `fields` are those of `rest`, unless all three were typed.
+std::optional<CDate> ParseDate(std::string_view text, DateFields fields = DateFields::All, CDate rest = CDate::Today());

@@ -231,14 +231,20 @@ CDateField* CDateField::Optional()
     return this;
 }
 
+CDateField* CDateField::CompletedBy(CDate rest)
+{
+    m_rest = rest;
+    return this;
+}
+
 QString CDateField::FormatValue() const
 {
-    return ToQt(FormatDateForField(m_date, m_fields));
+    return ToQt(FormatDateForField(m_date, m_fields, m_rest));
 }
 
 void CDateField::StoreValue()
 {
-    m_date = ParseDate(GetText(), m_fields).value_or(CDate());
+    m_date = ParseDate(GetText(), m_fields, m_rest).value_or(CDate());
 }
 
 std::optional<Message> CDateField::FindFault() const

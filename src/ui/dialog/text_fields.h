@@ -50,6 +50,8 @@ public:
 
     /// Accepts an empty field, as a missing date.
     CDateField* Optional();
+    /// Takes the parts that the field does not ask for from this date instead of from today.
+    CDateField* CompletedBy(CDate rest);
     std::optional<Message> FindFault() const override;
     void Tidy() override;
 
@@ -59,6 +61,7 @@ private:
 
     CDate& m_date;
     DateFields m_fields;
+    CDate m_rest = CDate::Today();
     bool m_optional = false;
 };
 
