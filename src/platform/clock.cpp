@@ -5,7 +5,9 @@
 #include <ctime>
 #include <thread>
 
-std::chrono::year_month_day CClock::Today() const
+namespace {
+
+const std::tm& LocalTime()
 {
     // Every new record asks for the date, and a diary has tens of thousands: convert once a second.
     static std::time_t convertedAt = -1;
@@ -14,7 +16,21 @@ std::chrono::year_month_day CClock::Today() const
         localtime_r(&now, &local);
         convertedAt = now;
     }
+    return local;
+}
+
+} // namespace
+
+std::chrono::year_month_day CClock::Today() const
+{
+    const std::tm& local = LocalTime();
     return std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
+}
+
+std::chrono::seconds CClock::TimeOfDay() const
+{
+    const std::tm& local = LocalTime();
+    return std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) + std::chrono::seconds(local.tm_sec);
 }
 
 CClock::Instant CClock::Now() const

@@ -12,6 +12,8 @@ public:
 
     /// The local calendar day.
     virtual std::chrono::year_month_day Today() const;
+    /// Since local midnight.
+    virtual std::chrono::seconds TimeOfDay() const;
     /// For measuring how long ago something happened; unaffected by changes of the system's time.
     virtual Instant Now() const;
     virtual void Wait(std::chrono::milliseconds duration);

@@ -2,6 +2,8 @@
 
 #include "model/diary.h"
 
+class QString;
+
 /// What a feature's windows need of the open document: its diary, and the windows of the other features.
 class CDiaryHost
 {
@@ -12,6 +14,10 @@ public:
     virtual ~CDiaryHost() = default;
 
     virtual CDiary& GetDiary() = 0;
+    /// What the document's window is called.
+    virtual std::string GetDocumentTitle() const = 0;
+    /// Whether the path leads, by whatever name, to the file of this or another open diary.
+    virtual bool IsOpenDiaryFile(const QString& path) const = 0;
     /// The day that is selected in the calendar.
     virtual CDate GetCurrentDate() const = 0;
     virtual bool IsSetupGuideRunning() const = 0;

@@ -18,6 +18,11 @@ public:
         const DateParts parts = m_today.Split();
         return std::chrono::year(parts.year) / parts.month / parts.day;
     }
+    /// Midnight, until time is moved on.
+    std::chrono::seconds TimeOfDay() const override
+    {
+        return std::chrono::floor<std::chrono::seconds>(m_now.time_since_epoch() % std::chrono::days(1));
+    }
     Instant Now() const override { return m_now; }
     void Wait(std::chrono::milliseconds duration) override { Advance(duration); }
 

@@ -11,6 +11,8 @@ public:
     ~CMockHost() override;
 
     CDiary& GetDiary() override { return m_diary; }
+    std::string GetDocumentTitle() const override { return "TRAINING.KDZ"; }
+    bool IsOpenDiaryFile(const QString& path) const override { return path == diaryFile; }
     CDate GetCurrentDate() const override { return currentDate; }
     bool IsSetupGuideRunning() const override { return setupGuideRunning; }
     void MarkModified() override { modified = true; }
@@ -26,6 +28,7 @@ public:
 
     MOCK_METHOD(bool, SelectAccountClasses, (), (override));
 
+    QString diaryFile;
     CDate currentDate = CDate::Today();
     bool setupGuideRunning = false;
     bool modified = false;

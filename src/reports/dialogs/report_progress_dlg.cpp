@@ -1,0 +1,59 @@
+#include "reports/dialogs/report_progress_dlg.h"
+
+#include "ui/desktop.h"
+#include "ui/dialog/controls.h"
+#include "ui/qt_text.h"
+#include "util/duration.h"
+#include "util/string_table.h"
+#include "util/text.h"
+
+#include <QBoxLayout>
+
+namespace {
+
+constexpr int kWaitToPaint = 20;
+constexpr int kLineCharacters = 64;
+
+} // namespace
+
+CReportProgressDlg::CReportProgressDlg(const QString& path)
+    : QDialog(TopWindow()), m_elapsed(Label("elapsed")), m_status(Label("status"))
+{
+    setWindowTitle(ToQt(kProgramName));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    const int lineWidth = fontMetrics().averageCharWidth() * kLineCharacters;
+    QLabel* file = Label("file");
+    file->setText("Writing to " + fontMetrics().elidedText(path, Qt::ElideMiddle, lineWidth));
+    auto* lines = new QVBoxLayout(this);
+    for (QLabel* line : {file, m_elapsed, m_status}) {
+        line->setAlignment(Qt::AlignCenter);
+        line->setMinimumWidth(lineWidth);
+        lines->addWidget(line);
+    }
+}
+
+void CReportProgressDlg::Start()
+{
+    show();
+    WaitMilliseconds(kWaitToPaint);
+    m_start = Clock().Now();
+}
+
+void CReportProgressDlg::Tick()
+{
+    const auto elapsed = std::chrono::floor<std::chrono::seconds>(Clock().Now() - m_start);
+    if (elapsed == m_shownTime)
+        return;
+    m_shownTime = elapsed;
+    const int seconds = static_cast<int>(elapsed.count());
+    m_elapsed->setText(ToQt(Printf("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute)));
+    repaint();
+}
+
+void CReportProgressDlg::SetStatus(std::string_view text)
+{
+    m_status->setText(ToQt(text));
+    m_status->repaint();
+}

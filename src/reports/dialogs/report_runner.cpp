@@ -1,0 +1,80 @@
+#include "reports/dialogs/report_runner.h"
+
+#include "model/selection_guard.h"
+#include "reports/dialogs/report_file_dlg.h"
+#include "reports/dialogs/report_paths.h"
+#include "reports/dialogs/report_progress_dlg.h"
+#include "reports/frame/report_header.h"
+
+#include <QFile>
+
+namespace {
+
+std::unique_ptr<CReportDlg> MakeDialog(CDiaryHost& host, const ReportKind& kind)
+{
+    return std::make_unique<CReportFileDlg>(nullptr, host, kind);
+}
+
+/// A write that fails leaves no cut report behind.
+bool WriteAll(QFile& file, const std::string& text)
+{
+    const qint64 earlierSize = file.size();
+    if (file.write(text.data(), std::ssize(text)) != std::ssize(text)) {
+        file.resize(earlierSize);
+        return false;
+    }
+    file.close();
+    return file.error() == QFile::NoError;
+}
+
+bool TryToWrite(CDiaryHost& host, const ReportFile& target, const std::function<void(CReportText&)>& writeReport)
+{
+    if (target.path.isEmpty() || host.IsOpenDiaryFile(target.path))
+        return false;
+    QFile file(target.path);
+    if (!file.open((target.append ? QFile::Append : QFile::WriteOnly) | QFile::Unbuffered))
+        return false;
+
+    CReportProgressDlg progress(target.path);
+    progress.Start();
+    const CWaitCursor busy;
+    CReportText out(&progress);
+    writeReport(out);
+    return WriteAll(file, out.GetText());
+}
+
+} // namespace
+
+void RunReport(CDiaryHost& host, Report report)
+{
+    if (!CheckReportDirectory(GetReportDirectory()))
+        return;
+    const ReportKind& kind = GetReportKind(report);
+    CDiary& diary = host.GetDiary();
+    const CSelectionGuard selection(diary);
+    const std::unique_ptr<CReportDlg> dialog = MakeDialog(host, kind);
+    if (!dialog->Run())
+        return;
+
+    const ReportOptions& options = dialog->GetOptions();
+    if (kind.prepare && !kind.prepare(diary, options))
+        return;
+    const ReportFile file = dialog->GetFile();
+    const auto writeBody = [&](CReportText& out) { kind.body(out, diary, options); };
+    if (WriteReportFile(host, file, kind.title, kind.subject.sport, writeBody) && file.view)
+        ViewReportFile(file.path);
+}
+
+bool WriteReportFile(CDiaryHost& host, const ReportFile& file, std::string_view title, Sport selectionOf,
+                     const std::function<void(CReportText&)>& writeBody)
+{
+    const bool written = TryToWrite(host, file, [&](CReportText& out) {
+        if (file.append)
+            WriteReportSeparator(out);
+        WriteReportHeader(out, host.GetDiary(), host.GetDocumentTitle(), title, selectionOf);
+        writeBody(out);
+    });
+    if (!written)
+        ShowMessageBox1(Msg::ErrorOpeningReportFile, Displayed(file.path));
+    return written;
+}

@@ -1,0 +1,87 @@
+#include "reports/report_table.h"
+
+#include "reports/training/period_reports.h"
+
+namespace {
+
+using Kind = ReportSubject::Kind;
+
+constexpr ReportSubject kRides{Kind::Entries, Sport::Bicycle};
+constexpr ReportSubject kRuns{Kind::Entries, Sport::Running};
+constexpr ReportSubject kSkiTours{Kind::Entries, Sport::Ski};
+constexpr ReportSubject kSwims{Kind::Entries, Sport::Swimming};
+constexpr ReportSubject kWeightTrainings{Kind::Entries, Sport::Weight};
+
+constexpr ReportOffers kOrder{.dateOrder = true};
+constexpr ReportOffers kOrderAndSums{.periodSums = true, .dateOrder = true};
+constexpr ReportOffers kOrderAndSummary{.summary = true, .dateOrder = true};
+
+constexpr ReportKind kReportKinds[] = {
+    // Training
+    {Report::Summary, "Summary report", kRides, {}},
+    {Report::Yearly, "Yearly report", kRides, {}},
+    {Report::Monthly, "Monthly report", kRides, {}},
+    {Report::Weekly, "Weekly report", kRides, {}},
+    {Report::Weekday, "Weekday cycling report", kRides, {}, WriteWeekdayReport},
+    {Report::BikeEntryFull, "Full training entry report", kRides, kOrder},
+    {Report::BikeEntryShort, "Short training Entry report", kRides, kOrderAndSums},
+    {Report::BikeEntryText, "Training description text report", kRides, kOrder},
+    {Report::Race, "Race report", {Kind::EntriesOfAllSports}, {}},
+    {Report::EntryEquipment, "Equipment usage report", kRides, kOrder},
+    {Report::Checkpoint, "Checkpoint report", kRides, kOrder},
+    {Report::RunningEntryFull, "Full running training report", kRuns, kOrder},
+    {Report::RunningEntryShort, "Short running training report", kRuns, kOrderAndSums},
+    {Report::SkiingEntryFull, "Full skiing training report", kSkiTours, kOrder},
+    {Report::SkiingEntryShort, "Short skiing training report", kSkiTours, kOrderAndSums},
+    {Report::SwimmingEntryFull, "Full swimming training report", kSwims, kOrder},
+    {Report::SwimmingEntryShort, "Short swimming training report", kSwims, kOrderAndSums},
+    {Report::WeightTraining, "Weight training report", kWeightTrainings, kOrderAndSums},
+    {Report::TrainingFitness, "Training/fitness report", {}, {}},
+    {Report::Hrm, "Heart Rate Monitor data report", kRides, {}},
+
+    // Maintenance
+    {Report::Maintenance, "Maintenance report", {}, {}},
+    {Report::LastMaintenance, "Last maintenance report", {}, {}},
+    {Report::ScheduleMaintenance, "Maintenance report", {}, {}},
+
+    // Objects
+    {Report::Objects, "Objects report", {}, {.summary = true, .printNotes = true}},
+    {Report::TrailData, "Trail report", {}, {}},
+    {Report::TrainingTypesData, "Training type report", {}, {}},
+
+    // Usage
+    {Report::CycloComputerUsage, "Cyclo-computer usage report", {}, kOrderAndSummary},
+    {Report::EquipmentUsage, "Equipment usage report", {Kind::Equipment}, {.summary = true}},
+    {Report::TireUsage, "Tire usage report", kRides, kOrderAndSummary},
+    {Report::WheelUsage, "Wheel usage report", kRides, kOrderAndSummary},
+
+    // Accounts
+    {Report::Accounting, "Account report", {}, {}},
+
+    // Personal records
+    {Report::Fitness, "Fitness data report", {}, {.printNotes = true}},
+    {Report::Event, "Events report", {}, {}},
+    {Report::GeneralNotes, "General note report", {}, {}},
+};
+
+} // namespace
+
+std::span<const ReportKind> ReportKinds()
+{
+    return kReportKinds;
+}
+
+const ReportKind& GetReportKind(Report report)
+{
+    const auto* kind = std::ranges::find(kReportKinds, report, &ReportKind::id);
+    if (kind == std::end(kReportKinds))
+        throw std::invalid_argument("not a command of the Report menu");
+    return *kind;
+}
+
+std::string MakeReportBody(Report report, const CDiary& diary, const ReportOptions& options)
+{
+    CReportText out;
+    GetReportKind(report).body(out, diary, options);
+    return out.GetText();
+}
