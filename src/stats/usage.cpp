@@ -1,0 +1,108 @@
+#include "stats/usage.h"
+
+#include "model/entries/summary_entry.h"
+#include "util/date_text.h"
+#include "util/number_text.h"
+#include "util/text.h"
+
+namespace {
+
+/// The running number, the date and the time, with which both tables begin a row.
+Cells& AddEntryRow(Table& table, const CEntry& entry)
+{
+    return table.rows.emplace_back(Cells{std::to_string(table.rows.size() + 1), FormatDate(entry.GetDate()),
+                                         FormatSeconds(entry.GetExerciseTime())});
+}
+
+Cells TotalRow(const CEntry& total, Unit unit)
+{
+    return {"", "Total:", FormatSeconds(total.GetExerciseTime()), FormatNumber(total.GetDistanceIn(unit), -2)};
+}
+
+std::string UsedDistanceText(const CEntry& entry, Unit unit)
+{
+    if (const auto* ride = dynamic_cast<const CBikeEntry*>(&entry))
+        return FormatNumber(ride->GetUsedDistanceIn(unit), -2);
+    return entry.GetSport() == Sport::Weight ? "" : FormatNumber(entry.GetDistanceIn(unit), -2);
+}
+
+} // namespace
+
+EquipmentUsage GetEquipmentUsage(const CDiary& diary, const CEquipment& item)
+{
+    EquipmentUsage usage;
+    for (const CBikeEntry& ride : diary.bikeEntries) {
+        if (item.IsUsedBy(ride.GetId())) {
+            usage.rides.push_back(&ride);
+            usage.total.AddBikeEntry(ride);
+        }
+    }
+    return usage;
+}
+
+const CBaseName* FindCarrier(const CDiary& diary, const CEquipment& item)
+{
+    const CEquipmentType* type = diary.equipmentTypes.FindById(item.GetTypeId());
+    if (!type || item.GetAttachedId() == 0)
+        return nullptr;
+    switch (type->GetAttachKind()) {
+    case AttachKind::Bike: return diary.bikes.FindById(item.GetAttachedId());
+    case AttachKind::Wheel: return diary.wheels.FindById(item.GetAttachedId());
+    case AttachKind::Tire: return diary.tires.FindById(item.GetAttachedId());
+    }
+    return nullptr;
+}
+
+std::string NameWithCarrier(const CDiary& diary, const CEquipment& item)
+{
+    const CBaseName* carrier = FindCarrier(diary, item);
+    if (!carrier)
+        return item.GetName();
+    return item.GetName() + (item.IsConditional() ? " @[?]" : " @") + carrier->GetName();
+}
+
+Figures EquipmentUsageFigures(const CDiary& diary, Id equipmentId)
+{
+    Table table{.columns = {{"#", Align::Left, 400},
+                            {"Date", Align::Right, 1900},
+                            {"Time", Align::Right, 1300},
+                            {"Dst.", Align::Right, 1100},
+                            {"ODO", Align::Right, 1100}},
+                .fixedColumns = 1,
+                .endsInTotal = true};
+    const CEquipment* item = diary.equipment.FindById(equipmentId);
+    if (!item)
+        return {.table = table};
+
+    const Unit unit = diary.setup.GetUnit(UnitKind::Distance);
+    const EquipmentUsage usage = GetEquipmentUsage(diary, *item);
+    for (const CBikeEntry* ride : usage.rides) {
+        Cells& row = AddEntryRow(table, *ride);
+        row.push_back(FormatNumber(ride->GetDistanceIn(unit), -2));
+        row.push_back(FormatNumber(ride->GetOdoDistanceIn(unit), -1));
+    }
+    Cells total = TotalRow(usage.total, unit);
+    total.push_back(FormatNumber(usage.total.GetOdoDistanceSumIn(unit), -1));
+    table.rows.emplace_back();
+    table.rows.push_back(usage.rides.empty() ? Cells{"", "Not used"} : total);
+    return {.table = std::move(table), .summary = CountOf(usage.rides.size(), "record") + " shown"};
+}
+
+Figures ObjectUsageFigures(const CDiary& diary, Sport sport)
+{
+    Table table{.columns = {{"#", Align::Left, 450},
+                            {"Date", Align::Right, 2000},
+                            {"Time", Align::Right, 1300},
+                            {"Dst.", Align::Right, 1100}},
+                .fixedColumns = 1,
+                .endsInTotal = true};
+    const Unit unit = diary.setup.GetUnit(UnitKind::Distance);
+    CSummaryEntry total;
+    for (const CEntry* entry : diary.Entries(sport).GetSelected()) {
+        AddEntryRow(table, *entry).push_back(UsedDistanceText(*entry, unit));
+        total.AddEntry(*entry);
+    }
+    table.rows.emplace_back();
+    table.rows.push_back(TotalRow(total, unit));
+    return {.table = std::move(table), .summary = Printf("No. of entries: %d", total.GetCount())};
+}
