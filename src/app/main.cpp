@@ -1,10 +1,23 @@
+#include "app/kadz_app.h"
+#include "platform/seam.h"
+#include "ui/qt_services.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <clocale>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
+    const QApplication qt(argc, argv);
+    // Qt has just taken the C locale from the environment, but numbers always have a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+
+    CRepaintingClock clock;
+    CQtMessageBoxes messageBoxes;
+    const Seam<CClock>::Override clockInForce(clock);
+    const Seam<CMessageBoxes>::Override messageBoxesInForce(messageBoxes);
+
+    CKadzApp app;
+    app.InitInstance(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -1,0 +1,405 @@
+#include "app/commands/command.h"
+
+#include "app/calendar/kadz_view.h"
+#include "app/commands/enabling_rules.h"
+#include "app/document/kadz_doc.h"
+#include "app/frame/main_frame.h"
+#include "app/kadz_app.h"
+
+namespace {
+
+using enum CommandId;
+using Groups = std::vector<CommandGroup>;
+
+// A row is:  {id, menu text, prompt,
+//             enabling rule, handler, help topic, icon, shortcut}
+
+// clang-format off
+Groups FileMenu()
+{
+    return {
+        {.menu = "&File", .commands = {
+            {FileNew, "&New", "Create a new document.",
+             Always, &CKadzApp::OnFileNew, HelpTopic::GuideStart, "new", "Ctrl+N"},
+            {FileOpen, "&Open...", "Open an existing document.",
+             Always, &CKadzApp::OnFileOpen, HelpTopic::Saving, "open", "Ctrl+O"},
+            {FileClose, "&Close", "Close the active document.",
+             HasDocument, &CMainFrame::OnFileClose, HelpTopic::Saving},
+            {FileSave, "&Save", "Save the active document.",
+             IsModified, nullptr, HelpTopic::Saving, "save", "Ctrl+S"},
+            {FileSaveAs, "Save &As...", "Save the active document under a new name.",
+             Always, nullptr, HelpTopic::Saving},
+        }},
+        {.menu = "&File", .commands = {
+            {ExportData, "E&xport data", "Export the document to Kadenzo 4.0",
+             HasUserData, nullptr, HelpTopic::MergeAndExport},
+            {PersonalInfo, "&Personal information...", "Enter your name, address and birth date.",
+             Always, nullptr, HelpTopic::GuidePersonalInfo},
+            {DocumentInfo, "&Document info...", "Give the document a title and a description.",
+             Always, nullptr, HelpTopic::GuideDocumentInfo},
+            {MergeDocument, "&Merge document...", "Add the contents of another document to this one.",
+             CanMerge, nullptr, HelpTopic::MergeAndExport},
+        }},
+        {.menu = "&File", .commands = {
+            {Print, "P&rint...", "Print the calendar, one month on each page.",
+             Always, nullptr, HelpTopic::Printing, "print", "Ctrl+P"},
+            {PrintPreview, "Print pre&view...", "See how the month will look on paper.",
+             Always, nullptr, HelpTopic::Printing},
+            {PrintSetup, "Print se&tup...", "Choose the printer and the paper.",
+             Always, nullptr, HelpTopic::Printing},
+        }},
+        {.menu = "&File", .commands = {
+            {Exit, "E&xit", "Quit Kadenzo, with a question about each unsaved document.",
+             Always, &CMainFrame::close, HelpTopic::Saving},
+        }},
+    };
+}
+
+Groups ObjectsMenu()
+{
+    return {
+        {.menu = "&Objects", .commands = {
+            {Objects, "&Objects...", "Define, edit and delete bikes, trails, training types and other objects.",
+             Always, nullptr, HelpTopic::ObjectPanel, "objects", "F5"},
+            {CycloComputers, "&Cyclo-computers...", "Define, edit and delete cyclo-computers",
+             Always, nullptr, HelpTopic::Equipment, "", "F6"},
+            {HeartRateMonitors, "&Heart rate monitors...", "Define, edit and delete heart rate monitors.",
+             Always, &CKadzDoc::OnHeartRateMonitors, HelpTopic::GuideHeartRateMonitors, "heart-rate", "F7"},
+        }},
+        {.menu = "&Objects", .commands = {
+            {Wheels, "&Wheels...", "Create, rename or delete wheels.",
+             Always, nullptr, HelpTopic::Equipment, "wheel"},
+            {Tires, "&Tires...", "Define, edit and delete tires.",
+             Always, nullptr, HelpTopic::Equipment, "tire"},
+            {Attachments, "&Bike, wheel && tire attachments...", "Define/edit bike, wheel and tire attachments.",
+             CanAttachWheels, nullptr, HelpTopic::Equipment, "wheel-attachments", "Alt+Shift+A"},
+        }},
+        {.menu = "&Objects", .commands = {
+            {MaintenanceTypes, "&Maintenance types...", "Add, edit or delete maintenance types.",
+             Always, nullptr, HelpTopic::Maintenance},
+        }},
+        {.menu = "&Objects", .commands = {
+            {Equipments, "&Equipments...", "Add, edit or delete equipments.",
+             Always, nullptr, HelpTopic::Equipment, "equipment", "F8"},
+            {EquipmentAttachments, "Equipment &attachments...", "Edit equipment attachments.",
+             CanAttachEquipment, nullptr, HelpTopic::Equipment, "equipment-attachments", "Ctrl+F8"},
+        }},
+    };
+}
+
+Groups EntryMenu()
+{
+    return {
+        {.menu = "&Entry", .commands = {
+            {TrainingEntries, "&Training entries...", "Create, edit and delete training entries.",
+             Always, nullptr, HelpTopic::Entries, "entries", "Alt+Shift+E"},
+            {SelectEntries, "&Select entries...", "Choose the entries that graphs and reports work on.",
+             HasDistanceEntries, nullptr, HelpTopic::Selection, "select", "Alt+Shift+S"},
+        }},
+        {.menu = "&Entry", .commands = {
+            {Events, "&Events...", "Create, edit and delete events.",
+             Always, nullptr, HelpTopic::EventsAndNotes, "events", "Ctrl+Shift+E"},
+            {MaintenanceLog, "&Maintenance entries...", "Create, edit or delete maintenance entries.",
+             Always, nullptr, HelpTopic::Maintenance, "maintenance", "Alt+Shift+M"},
+            {MaintenanceScheduling, "Maintenance s&cheduling...",
+             "Create, edit and delete maintenance scheduling entries.",
+             Has<&CDiary::maintTypes>, nullptr, HelpTopic::Maintenance, "schedule", "Alt+Shift+C"},
+            {FitnessEntries, "&Fitness entries...", "Create, edit or delete fitness entries.",
+             Always, nullptr, HelpTopic::Fitness, "fitness", "Alt+Shift+F"},
+            {GeneralNotes, "&General notes...", "Create, edit and delete general notes.",
+             Always, nullptr, HelpTopic::EventsAndNotes, "notes", "Alt+Shift+N"},
+        }},
+    };
+}
+
+Groups AccountingMenu()
+{
+    return {
+        {.menu = "&Accounting", .commands = {
+            {AddAccountRecords, "&Add records...", "Add new accounting records to the document.",
+             IsWritable, nullptr, HelpTopic::Accounting, "add-account", "Ctrl+Shift+A"},
+            {AccountClasses, "A&ccount classes...", "Add, edit and delete account classes.",
+             Always, nullptr, HelpTopic::Accounting},
+        }},
+        {.menu = "&Accounting", .commands = {
+            {AccountBrowser, "&Browser...", "Enter the account browser.",
+             HasAccounts, nullptr, HelpTopic::Accounting, "accounts", "Ctrl+Shift+B"},
+            {AccountFilter, "&Filter...", "Set accounting filter paramters.",
+             HasAccounts, nullptr, HelpTopic::Accounting},
+            {AccountClassFilter, "&Class filter...", "Set account class filter.",
+             HasAccounts, nullptr, HelpTopic::Accounting},
+        }},
+    };
+}
+
+Groups ViewMenu()
+{
+    return {
+        {.menu = "&View", .commands = {
+            {NextMonth, "Next month\tN", "View next month.",
+             Always, nullptr, HelpTopic::Calendar, "next-month"},
+            {PreviousMonth, "Previous month\tP", "View previous month.",
+             Always, nullptr, HelpTopic::Calendar, "previous-month"},
+            {ViewOptions, "View &options...", "Set view options.",
+             Always, nullptr, HelpTopic::ViewOptions},
+        }},
+        {.menu = "&View", .commands = {
+            {ViewYearly, "&Yearly", "View the selected entries year by year.",
+             HasSelectedEntries, nullptr, HelpTopic::Statistics},
+            {ViewMonthly, "&Monthly", "View the selected entries month by month.",
+             HasSelectedEntries, nullptr, HelpTopic::Statistics},
+            {ViewWeekly, "&Weekly", "View the selected entries week by week.",
+             HasSelectedEntries, nullptr, HelpTopic::Statistics},
+            {ViewWeekday, "W&eekday", "View the selected entries by the day of the week.",
+             HasSelectedEntries, nullptr, HelpTopic::Statistics},
+            {ViewTotal, "&Total", "View the totals of the selected entries.",
+             HasSelectedEntries, nullptr, HelpTopic::Statistics},
+        }},
+        {.menu = "&View", .commands = {
+            {ViewAverageSpeed, "&Average speed", "View the average speed of the selected rides.",
+             HasSelectedRides, nullptr, HelpTopic::Statistics},
+            {ViewSummaryByBike, "Summary by &bike", "Compare how much each bike was ridden.",
+             CanCompareBikes, nullptr, HelpTopic::Statistics},
+            {ViewTrainingTime, "T&raining time", "View the time spent on each sport.",
+             HasEntries, nullptr, HelpTopic::Statistics},
+            {ViewRatings, "Rat&ings", "View how the selected rides were rated.",
+             HasSelectedRides, nullptr, HelpTopic::Statistics},
+            {ViewHrmData, "&HRM data", "View the heart rate monitor's readings.",
+             CanShowHeartRates, nullptr, HelpTopic::Statistics},
+            {ViewFitnessData, "&Fitness data", "View how your fitness has developed.",
+             Has<&CDiary::fitness>, nullptr, HelpTopic::Statistics},
+            {ViewCorrelation, "&Correlation", "View how two figures of the selected rides go together.",
+             HasSelectedRides, nullptr, HelpTopic::Statistics},
+        }},
+        {.menu = "&View", .commands = {
+            {ViewLastMaintenance, "&Last maintenance", "View when each kind of maintenance was last done.",
+             Has<&CDiary::maintEntries>, nullptr, HelpTopic::Maintenance},
+            {ViewEquipmentUsage, "E&quipment usage", "View equipment usage.",
+             Has<&CDiary::equipment>, nullptr, HelpTopic::Equipment},
+        }},
+        {.menu = "&View", .commands = {
+            {Toolbar, "&Toolbar", "Show or hide the toolbar.",
+             Always, &CMainFrame::OnToggleToolbar, HelpTopic::Index},
+            {StatusBar, "&Status Bar", "Show or hide the status bar.",
+             Always, &CMainFrame::OnToggleStatusBar, HelpTopic::Index},
+        }},
+    };
+}
+
+Groups ReportMenu()
+{
+    return {
+        {.menu = "&Report", .submenu = "&Periods", .commands = {
+            {SummaryReport, "&Summary report...", "Write a summary of the selected rides.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+            {YearlyReport, "&Yearly report...", "Write the totals year by year.",
+             CanCompareYears, nullptr, HelpTopic::Reports},
+            {MonthlyReport, "&Monthly report...", "Write the totals month by month.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+            {WeeklyReport, "&Weekly report...", "Write the totals week by week.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+            {WeekdayReport, "W&eekday report...", "Write the totals for each day of the week.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "&Training entries", .commands = {
+            {BikeEntryFullReport, "&Full bicycling report...", "Write everything about each selected ride.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+            {BikeEntryShortReport, "&Short bicycling report...", "Write one line for each selected ride.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+            {BikeEntryTextReport, "&Text bicycling report...", "Write the descriptions of the selected rides.",
+             HasSelectedRides, nullptr, HelpTopic::Reports},
+            {RaceReport, "R&ace report...", "Write the results of your races.",
+             CanShowRaces, nullptr, HelpTopic::Reports},
+            {EntryEquipmentReport, "Eq&uipment usage...", "Write the equipment used on each selected ride.",
+             HasSelectedRidesAnd<&CDiary::equipment>, nullptr, HelpTopic::Reports},
+            {CheckpointReport, "&Checkpoint report...", "Write the times at a trail's checkpoints.",
+             HasTrailsAndRides, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "&Training entries", .commands = {
+            {RunningEntryFullReport, "Full ru&nning report...", "Write everything about each selected run.",
+             Has<&CDiary::runningEntries>, nullptr, HelpTopic::Reports},
+            {RunningEntryShortReport, "Short &running report...", "Write one line for each selected run.",
+             Has<&CDiary::runningEntries>, nullptr, HelpTopic::Reports},
+            {SkiingEntryFullReport, "Full skiin&g report...", "Write everything about each selected ski entry.",
+             Has<&CDiary::skiEntries>, nullptr, HelpTopic::Reports},
+            {SkiingEntryShortReport, "Short s&kiing report...", "Write one line for each selected ski entry.",
+             Has<&CDiary::skiEntries>, nullptr, HelpTopic::Reports},
+            {SwimmingEntryFullReport, "Full swi&mming report...", "Write everything about each selected swim.",
+             Has<&CDiary::swimmingEntries>, nullptr, HelpTopic::Reports},
+            {SwimmingEntryShortReport, "Short s&wimming report...", "Write one line for each selected swim.",
+             Has<&CDiary::swimmingEntries>, nullptr, HelpTopic::Reports},
+            {WeightTrainingReport, "W&eight training report...", "Write the sets of each selected weight training.",
+             Has<&CDiary::weightEntries>, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "&Fitness", .commands = {
+            {TrainingFitnessReport, "Training/f&itness report...", "Write your training beside your fitness records.",
+             HasFitnessAndTraining, nullptr, HelpTopic::Reports},
+            {HrmReport, "&Heart rate monitor report...", "Write the heart rate monitor's readings.",
+             CanShowHeartRates, nullptr, HelpTopic::Reports},
+            {FitnessReport, "&Fitness report...", "Write the fitness records.",
+             Has<&CDiary::fitness>, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "&Maintenance", .commands = {
+            {MaintenanceReport, "&General report...", "Write the maintenance log.",
+             Has<&CDiary::maintEntries>, nullptr, HelpTopic::Reports},
+            {LastMaintenanceReport, "&Last maintenances...", "Write when each kind of maintenance was last done.",
+             Has<&CDiary::maintEntries>, nullptr, HelpTopic::Reports},
+            {ScheduleMaintenanceReport, "&Schedule maintenance report...", "Write the maintenance schedules.",
+             Has<&CDiary::schedules>, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "&Objects", .commands = {
+            {ObjectsReport, "&Object report...", "Write a list of your bikes, trails and other objects.",
+             HasObjects, nullptr, HelpTopic::Reports},
+            {TrailDataReport, "&Trail report...", "Write what is known of each trail.",
+             Has<&CDiary::trails>, nullptr, HelpTopic::Reports},
+            {TrainingTypesDataReport, "T&raining types report...", "Write what is known of each training type.",
+             Has<&CDiary::trainingTypes>, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "&Objects", .commands = {
+            {CycloComputerUsageReport, "&Cyclo-computer usage report...",
+             "Write how much each cyclo-computer was used.",
+             Has<&CDiary::computers>, nullptr, HelpTopic::Reports},
+            {EquipmentUsageReport, "E&quipment usage report...", "Write how much each piece of equipment was used.",
+             Has<&CDiary::equipment>, nullptr, HelpTopic::Reports},
+            {TireUsageReport, "T&ire usage report...", "Write how far each tire has run.",
+             HasSelectedRidesAnd<&CDiary::tires>, nullptr, HelpTopic::Reports},
+            {WheelUsageReport, "W&heel usage report...", "Write how far each wheel has run.",
+             HasSelectedRidesAnd<&CDiary::wheels>, nullptr, HelpTopic::Reports},
+        }},
+        {.menu = "&Report", .submenu = "Other &records", .commands = {
+            {AccountingReport, "A&ccounting report...", "Write the accounting records and their totals.",
+             HasAccounts, nullptr, HelpTopic::Reports},
+            {EventReport, "E&vent report...", "Write the events.",
+             Has<&CDiary::events>, nullptr, HelpTopic::Reports},
+            {GeneralNotesReport, "&General notes report...", "Write the general notes.",
+             Has<&CDiary::notes>, nullptr, HelpTopic::Reports},
+        }},
+    };
+}
+
+Groups GoalsMenu()
+{
+    return {
+        {.menu = "&Goals", .commands = {
+            {DefineGoals, "&Define/edit goals...", "Define or edit goal definitions.",
+             CanDefineGoals, nullptr, HelpTopic::Goals, "goals", "Alt+Shift+G"},
+            {AnalyseGoals, "&Analyse goals...", "Analyse one ore more goals.",
+             HasSelectedRidesAnd<&CDiary::goals>, nullptr, HelpTopic::GoalAnalysis, "", "Ctrl+G"},
+        }},
+    };
+}
+
+Groups OptionsMenu()
+{
+    return {
+        {.menu = "O&ptions", .commands = {
+            {GeneralOptions, "&General options...", "Set the options for backups, reminders and more.",
+             Always, nullptr, HelpTopic::Options},
+            {EntryDataOptions, "&Training entry data options...",
+             "Set the checks and defaults for new training entries.",
+             Always, nullptr, HelpTopic::GuideEntryOptions},
+            {FitnessOptions, "Fitness entry data options...", "Change/set fitness entry options.",
+             Always, nullptr, HelpTopic::Fitness},
+            {Measuring, "&Measuring...", "Choose metric or non-metric units.",
+             Always, nullptr, HelpTopic::Options},
+            {ClearResourceSettings, "Clear resource settings", "Forget the choices that the dialogs remember.",
+             Always, nullptr, HelpTopic::Options},
+        }},
+        {.menu = "O&ptions", .commands = {
+            {SetViewEditor, "Set &view editor...", "Choose the program that shows reports.",
+             Always, nullptr, HelpTopic::GuideViewEditor},
+            {SetReportFiles, "Set default &report files...", "Choose the folder and the file names for reports.",
+             Always, nullptr, HelpTopic::Reports},
+            {SetDateFormat, "Set &date format...", "Choose how dates are written and when a week starts.",
+             Always, nullptr, HelpTopic::GuideDateFormat},
+        }},
+    };
+}
+
+Groups ToolsMenu()
+{
+    return {
+        {.menu = "&Tools", .commands = {
+            {GearingChart, "&Gearing chart calculator...", "Run the gearing chart calculator tool",
+             Has<&CDiary::bikes>, nullptr, HelpTopic::Tools, "", "Ctrl+F9"},
+            {HeartRateAdvisor, "&Heart rate advisor...", "Run the heart rate advisor tool.",
+             HasPersonalInfo, nullptr, HelpTopic::Tools, "", "Shift+F9"},
+            {SpokeLength, "&Spoke length calculator...", "Run the spoke length calculator tool.",
+             Always, nullptr, HelpTopic::Tools, "", "Alt+F9"},
+            {Trailseek, "&Trailseek...", "Run the Trailseek tools.",
+             HasTrailsAndRides, nullptr, HelpTopic::Tools, "", "F9"},
+        }},
+    };
+}
+
+Groups WindowMenu()
+{
+    return {
+        {.menu = "&Window", .commands = {
+            {NewWindow, "&New Window", "Open another window on the active document.",
+             HasDocument, &CMainFrame::OnNewWindow, HelpTopic::Calendar},
+            {Cascade, "&Cascade", "Arrange the windows so that they overlap.",
+             HasDocument, &CMainFrame::OnCascade, HelpTopic::Calendar},
+            {Tile, "&Tile", "Arrange the windows side by side.",
+             HasDocument, &CMainFrame::OnTile, HelpTopic::Calendar},
+        }},
+    };
+}
+
+Groups HelpMenu()
+{
+    return {
+        {.menu = "&Help", .commands = {
+            {HelpIndex, "&Index", "Show the contents of the help.",
+             Always, [](CKadzApp&) { ShowHelpIndex(); }, HelpTopic::UsingHelp, "help"},
+            {HelpSearch, "&Search...", "Search the help for a word.",
+             Always, [](CKadzApp&) { ShowHelpSearch(); }, HelpTopic::UsingHelp, "search"},
+            {UsingHelp, "&Using Help", "Show how to use the help.",
+             Always, [](CKadzApp&) { ShowHelp(HelpTopic::UsingHelp); }, HelpTopic::UsingHelp},
+            {Faq, "&FAQ", "Show the answers to frequently asked questions.",
+             HasFaq, &CKadzApp::OnFaq, HelpTopic::Faq, "faq", "Ctrl+F1"},
+        }},
+        {.menu = "&Help", .commands = {
+            {About, "&About KADZ...", "Show the program's version.",
+             Always, nullptr, HelpTopic::Index, "about"},
+        }},
+    };
+}
+
+Groups OutsideTheMenus()
+{
+    return {
+        {.menu = "", .commands = {
+            {AddBikeEntry, "Add a bicycle entry", "Add a bicycle training entry directly.",
+             CanAddRide, nullptr, HelpTopic::BicycleEntry, "add-ride"},
+            {Goto, "&Goto...", "Goto year and month.",
+             Always, nullptr, HelpTopic::Calendar},
+            {NextWindow, "Next window", "Switch to the next window.",
+             HasDocument, &CMainFrame::OnNextWindow, HelpTopic::Calendar, "", "Ctrl+F6"},
+            {PreviousWindow, "Previous window", "Switch to the previous window.",
+             HasDocument, &CMainFrame::OnPreviousWindow, HelpTopic::Calendar, "", "Shift+F6"},
+            {Help, "Help", "Show help on what you are doing.",
+             Always, &CMainFrame::OnHelp, HelpTopic::UsingHelp, "", "F1"},
+            {ContextHelp, "Context help", "Show help on the button, menu item or window that you click next.",
+             Always, &CMainFrame::OnContextHelp, HelpTopic::UsingHelp, "context-help", "Shift+F1"},
+        }},
+    };
+}
+// clang-format on
+
+Groups MakeTable()
+{
+    Groups table;
+    for (const Groups& menu : {FileMenu(), ObjectsMenu(), EntryMenu(), AccountingMenu(), ViewMenu(), ReportMenu(),
+                               GoalsMenu(), OptionsMenu(), ToolsMenu(), WindowMenu(), HelpMenu(), OutsideTheMenus()})
+        table.insert(table.end(), menu.begin(), menu.end());
+    return table;
+}
+
+} // namespace
+
+const std::vector<CommandGroup>& CommandTable()
+{
+    static const Groups table = MakeTable();
+    return table;
+}

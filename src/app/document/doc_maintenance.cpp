@@ -1,0 +1,8 @@
+#include "app/document/kadz_doc.h"
+
+bool CKadzDoc::CheckScheduledMaintenance(Id, WhenNoneIsDue, CDate)
+{
+    return false;
+}
+
+void CKadzDoc::RemindOfComingEvents() {}

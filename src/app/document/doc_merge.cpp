@@ -1,0 +1,1 @@
+#include "app/document/kadz_doc.h"

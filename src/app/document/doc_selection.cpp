@@ -1,0 +1,6 @@
+#include "app/document/kadz_doc.h"
+
+bool CKadzDoc::SelectEntries(Sport, Sports)
+{
+    return false;
+}

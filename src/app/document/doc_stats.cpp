@@ -1,0 +1,3 @@
+#include "app/document/kadz_doc.h"
+
+void CKadzDoc::ViewObjectUsage(const CKadzObject&, Sport) {}

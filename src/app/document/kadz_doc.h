@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "ui/diary_host.h"
+
+#include <QString>
+
+class CKadzApp;
+
+/// An open diary: its life from new or open to closed, and the handlers of the commands that work on it.
+///
+/// The main window brings its status panes and commands up to date after every command. A handler only has to say
+/// what it changed.
+class CKadzDoc : public CDiary, public CDiaryHost
+{
+public:
+    explicit CKadzDoc(CKadzApp& app);
+
+    // Its state: kadz_doc.cpp
+    CDiary& GetDiary() override { return *this; }
+    /// Empty until the document has been saved.
+    const QString& GetPathName() const { return m_path; }
+    const QString& GetTitle() const { return m_title; }
+    bool IsModified() const { return m_modified; }
+    bool IsReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    /// Whether it holds nothing that the user has entered.
+    bool IsEmpty() const;
+    bool IsSetupGuideRunning() const override { return m_setupGuideRunning; }
+    CDate GetCurrentDate() const override { return m_currentDate; }
+    /// The current view option remembers it as its view date.
+    void SetCurrentDate(CDate date);
+
+    /// After a change that the calendar does not show.
+    void MarkModified() override;
+    /// After a change that the calendar may show.
+    void MarkModifiedAndRefresh();
+    /// After a dialog that may have stored its settings, which count as a change only if the profile says so.
+    void MarkSettingsModified();
+    void UpdateAllViews();
+
+    // Its life: doc_life.cpp
+    void OnNewDocument(const QString& title);
+    /// False, after a message, leaves the document only fit to be destroyed.
+    bool OnOpenDocument(const QString& path);
+    /// Gives the reminders that come with each new window.
+    void OnFirstActivation();
+    /// Offers to save the changes; false when the document must stay open.
+    bool SaveModified();
+
+    // Training entries: doc_entries.cpp
+
+    // Selection: doc_selection.cpp
+    bool SelectEntries(Sport sport, Sports sports) override;
+
+    // Objects and tools: doc_objects.cpp
+    bool EditObjects(ObjectKind kind, Sport sport) override;
+
+    // Equipment: doc_equipment.cpp
+    void OnHeartRateMonitors();
+    int SelectEquipment() override;
+
+    // Statistics: doc_stats.cpp
+    void ViewObjectUsage(const CKadzObject& object, Sport sport) override;
+
+    // Reports: doc_reports.cpp
+
+    // Maintenance and events: doc_maintenance.cpp
+    bool CheckScheduledMaintenance(Id bike, WhenNoneIsDue whenNone, CDate date) override;
+    /// Each new window runs this, after the maintenance reminder.
+    void RemindOfComingEvents();
+
+    // Goals, fitness and accounting: doc_records.cpp
+    bool SelectAccountClasses() override;
+
+    // Merging: doc_merge.cpp
+
+private:
+    CKadzApp& m_app;
+    QString m_path;
+    QString m_title;
+    CDate m_currentDate = CDate::Today();
+    CClock::Instant m_lastChange = Clock().Now();
+    std::size_t m_builtinMaintTypeCount = 0;
+    bool m_modified = false;
+    bool m_changedSinceAutosave = false;
+    bool m_readOnly = false;
+    bool m_setupGuideRunning = false;
+    bool m_settingsCountAsChanges;
+};

@@ -1,0 +1,222 @@
+#include "app/frame/main_frame.h"
+
+#include "app/calendar/kadz_view.h"
+#include "app/commands/enabling_rules.h"
+#include "app/document/kadz_doc.h"
+#include "app/frame/child_frame.h"
+#include "app/kadz_app.h"
+#include "ui/desktop.h"
+#include "ui/icons.h"
+#include "ui/qt_services.h"
+#include "ui/qt_text.h"
+#include "util/string_table.h"
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+std::vector<CChildFrame*> OpenWindowsOf(const QMdiArea& area, QMdiArea::WindowOrder order)
+{
+    std::vector<CChildFrame*> windows;
+    for (QMdiSubWindow* subWindow : area.subWindowList(order))
+        if (auto* window = dynamic_cast<CChildFrame*>(subWindow); window && !window->IsClosed())
+            windows.push_back(window);
+    return windows;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CKadzApp& app)
+    : m_app(app), m_area(new QMdiArea), m_bars(*this, {.runCommand = [this](CommandId id) { RunCommand(id); },
+                                                       .recentFiles = [this] { return ListRecentFiles(); },
+                                                       .windows = [this] { return ListWindows(); }})
+{
+    setWindowTitle(ToQt(kProgramTitle));
+    setWindowIcon(LoadIcon("app"));
+    setCentralWidget(m_area);
+    resize(1100, 720);
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
+        if (m_actionsRunning == 0)
+            Refresh();
+    });
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_area->disconnect(this);
+    delete m_area;
+}
+
+void CMainFrame::Perform(const std::function<void()>& action)
+{
+    if (CRepaintingClock::IsWaiting())
+        return;
+    ++m_actionsRunning;
+    RunUserAction(action);
+    --m_actionsRunning;
+    Refresh();
+}
+
+void CMainFrame::RunCommand(CommandId id)
+{
+    if (IsEnabled(id))
+        Perform([this, id] { FindCommand(id).handler.Run(GetTarget()); });
+}
+
+bool CMainFrame::IsEnabled(CommandId id) const
+{
+    return m_bars.GetAction(id).isEnabled();
+}
+
+std::unique_ptr<QMenu> CMainFrame::MakePopup(const std::vector<PopupItem>& items) const
+{
+    return m_bars.MakePopup(items);
+}
+
+void CMainFrame::AddWindow(std::shared_ptr<CKadzDoc> doc)
+{
+    const CChildFrame* previous = GetActiveWindow();
+    const bool maximized = !previous || previous->isMaximized();
+    auto* window = new CChildFrame(*this, std::move(doc));
+    m_area->addSubWindow(window);
+    window->resize(m_area->size() * 0.8);
+    UpdateTitles();
+    if (maximized)
+        window->showMaximized();
+    else
+        window->show();
+    Activate(*window);
+    Refresh();
+    window->GetDocument()->OnFirstActivation();
+}
+
+void CMainFrame::Activate(CChildFrame& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    m_area->setActiveSubWindow(&window);
+    window.GetView().setFocus();
+}
+
+std::vector<CChildFrame*> CMainFrame::GetWindows() const
+{
+    return OpenWindowsOf(*m_area, QMdiArea::CreationOrder);
+}
+
+std::vector<CChildFrame*> CMainFrame::GetWindowsOf(const CKadzDoc& doc) const
+{
+    std::vector<CChildFrame*> windows = GetWindows();
+    std::erase_if(windows, [&doc](const CChildFrame* window) { return window->GetDocument().get() != &doc; });
+    return windows;
+}
+
+std::vector<CKadzDoc*> CMainFrame::GetDocuments() const
+{
+    std::vector<CKadzDoc*> documents;
+    for (const CChildFrame* window : GetWindows())
+        if (!std::ranges::count(documents, window->GetDocument().get()))
+            documents.push_back(window->GetDocument().get());
+    return documents;
+}
+
+CommandTarget CMainFrame::GetTarget()
+{
+    if (const CChildFrame* window = GetActiveWindow())
+        return {m_app, *this, window->GetDocument().get(), &window->GetView()};
+    return {m_app, *this};
+}
+
+void CMainFrame::OnFileClose()
+{
+    CKadzDoc& doc = *GetTarget().doc;
+    if (doc.SaveModified())
+        for (CChildFrame* window : GetWindowsOf(doc))
+            window->Discard();
+}
+
+void CMainFrame::OnToggleToolbar()
+{
+    m_bars.GetToolbar().setVisible(m_bars.GetToolbar().isHidden());
+}
+
+void CMainFrame::OnToggleStatusBar()
+{
+    statusBar()->setVisible(statusBar()->isHidden());
+}
+
+void CMainFrame::OnNewWindow()
+{
+    AddWindow(GetActiveWindow()->GetDocument());
+}
+
+void CMainFrame::OnCascade()
+{
+    m_area->cascadeSubWindows();
+}
+
+void CMainFrame::OnTile()
+{
+    m_area->tileSubWindows();
+}
+
+void CMainFrame::OnNextWindow()
+{
+    m_area->activateNextSubWindow();
+}
+
+void CMainFrame::OnPreviousWindow()
+{
+    m_area->activatePreviousSubWindow();
+}
+
+void CMainFrame::OnHelp()
+{
+    ShowHelp(GetActiveWindow() ? HelpTopic::Calendar : HelpTopic::Index);
+}
+
+void CMainFrame::OnContextHelp()
+{
+    OnHelp();
+}
+
+CChildFrame* CMainFrame::GetActiveWindow() const
+{
+    // The area has no active window of its own while a dialog or another program has the focus.
+    const std::vector<CChildFrame*> windows = OpenWindowsOf(*m_area, QMdiArea::ActivationHistoryOrder);
+    return windows.empty() ? nullptr : windows.back();
+}
+
+std::vector<CCommandBars::ListedItem> CMainFrame::ListRecentFiles()
+{
+    return {};
+}
+
+std::vector<CCommandBars::ListedItem> CMainFrame::ListWindows()
+{
+    std::vector<CCommandBars::ListedItem> items;
+    for (CChildFrame* window : GetWindows())
+        items.push_back({window->windowTitle(), "Switch to this window.", [this, window] { Activate(*window); },
+                         window == GetActiveWindow()});
+    return items;
+}
+
+void CMainFrame::Refresh()
+{
+    const CommandTarget target = GetTarget();
+    const CommandState state(target.doc, m_app.IsFaqAvailable());
+    m_bars.Update(target, state);
+    UpdateTitles();
+}
+
+void CMainFrame::UpdateTitles()
+{
+    for (const CKadzDoc* doc : GetDocuments()) {
+        const std::vector<CChildFrame*> windows = GetWindowsOf(*doc);
+        int number = 0;
+        for (CChildFrame* window : windows)
+            window->setWindowTitle(doc->GetTitle() + (windows.size() > 1 ? ":" + QString::number(++number) : ""));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/frame/command_bars.h"
+
+class CChildFrame;
+class CStatusPanes;
+class QMdiArea;
+
+/// The program's window: menus, toolbar, status bar, and the windows of the open documents.
+class CMainFrame : public QMainWindow
+{
+public:
+    explicit CMainFrame(CKadzApp& app);
+    ~CMainFrame() override;
+
+    /// Runs something that the user asked for, and then brings titles, status panes and commands up to date. Does
+    /// nothing during a wait. Every command comes this way; so should anything else that changes a document.
+    void Perform(const std::function<void()>& action);
+    /// Runs the command if it is enabled.
+    void RunCommand(CommandId id);
+    bool IsEnabled(CommandId id) const;
+    /// A menu of commands, enabled as they are now, for the caller to `exec`.
+    std::unique_ptr<QMenu> MakePopup(const std::vector<PopupItem>& items) const;
+
+    /// Opens a window on the document, and gives the reminders that go with that.
+    void AddWindow(std::shared_ptr<CKadzDoc> doc);
+    void Activate(CChildFrame& window);
+    /// In the order in which they were opened.
+    std::vector<CChildFrame*> GetWindows() const;
+    std::vector<CChildFrame*> GetWindowsOf(const CKadzDoc& doc) const;
+    std::vector<CKadzDoc*> GetDocuments() const;
+    CommandTarget GetTarget();
+
+    void OnFileClose();
+    void OnToggleToolbar();
+    void OnToggleStatusBar();
+    void OnNewWindow();
+    void OnCascade();
+    void OnTile();
+    void OnNextWindow();
+    void OnPreviousWindow();
+    void OnHelp();
+    void OnContextHelp();
+
+private:
+    CChildFrame* GetActiveWindow() const;
+    std::vector<CCommandBars::ListedItem> ListRecentFiles();
+    std::vector<CCommandBars::ListedItem> ListWindows();
+    void Refresh();
+    void UpdateTitles();
+
+    CKadzApp& m_app;
+    QMdiArea* m_area;
+    CCommandBars m_bars;
+    int m_actionsRunning = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class CKadzDoc;
+class CMainFrame;
+
+/// The program: its start and end, its main window, and the commands that need no document.
+class CKadzApp
+{
+public:
+    CKadzApp();
+    ~CKadzApp();
+
+    /// Shows the main window, reads the profile and opens the files.
+    void InitInstance(const QStringList& files = {});
+
+    CMainFrame& GetMainFrame() const { return *m_frame; }
+    bool IsFaqAvailable() const { return m_faqAvailable; }
+
+    /// Opens the diary in a window, or brings up the window that it has. Null, after a message, when it cannot.
+    CKadzDoc* OpenDocumentFile(const QString& path);
+    void RefreshAllDocuments();
+    /// Stores the date style in force in the profile.
+    static void WriteDateFormat();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFaq();
+
+private:
+    std::unique_ptr<CMainFrame> m_frame;
+    QString m_faqPath;
+    bool m_faqAvailable = false;
+    int m_newDocuments = 0;
+};
