@@ -1,5 +1,6 @@
 #include "reports/report_table.h"
 
+#include "reports/training/entry_reports.h"
 #include "reports/training/period_reports.h"
 
 namespace {
@@ -16,28 +17,40 @@ constexpr ReportOffers kOrder{.dateOrder = true};
 constexpr ReportOffers kOrderAndSums{.periodSums = true, .dateOrder = true};
 constexpr ReportOffers kOrderAndSummary{.summary = true, .dateOrder = true};
 
+template <Sport sport>
+void FullReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
+{
+    WriteEntryFullReport(out, diary, options, sport);
+}
+
+template <Sport sport>
+void ShortReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
+{
+    WriteEntryShortReport(out, diary, options, sport);
+}
+
 constexpr ReportKind kReportKinds[] = {
     // Training
-    {Report::Summary, "Summary report", kRides, {}},
-    {Report::Yearly, "Yearly report", kRides, {}},
-    {Report::Monthly, "Monthly report", kRides, {}},
-    {Report::Weekly, "Weekly report", kRides, {}},
+    {Report::Summary, "Summary report", kRides, {}, WriteSummaryReport},
+    {Report::Yearly, "Yearly report", kRides, {}, WriteYearlyReport, CheckReferenceYear},
+    {Report::Monthly, "Monthly report", kRides, {}, WriteMonthlyReport},
+    {Report::Weekly, "Weekly report", kRides, {}, WriteWeeklyReport},
     {Report::Weekday, "Weekday cycling report", kRides, {}, WriteWeekdayReport},
-    {Report::BikeEntryFull, "Full training entry report", kRides, kOrder},
-    {Report::BikeEntryShort, "Short training Entry report", kRides, kOrderAndSums},
-    {Report::BikeEntryText, "Training description text report", kRides, kOrder},
-    {Report::Race, "Race report", {Kind::EntriesOfAllSports}, {}},
-    {Report::EntryEquipment, "Equipment usage report", kRides, kOrder},
-    {Report::Checkpoint, "Checkpoint report", kRides, kOrder},
-    {Report::RunningEntryFull, "Full running training report", kRuns, kOrder},
-    {Report::RunningEntryShort, "Short running training report", kRuns, kOrderAndSums},
-    {Report::SkiingEntryFull, "Full skiing training report", kSkiTours, kOrder},
-    {Report::SkiingEntryShort, "Short skiing training report", kSkiTours, kOrderAndSums},
-    {Report::SwimmingEntryFull, "Full swimming training report", kSwims, kOrder},
-    {Report::SwimmingEntryShort, "Short swimming training report", kSwims, kOrderAndSums},
-    {Report::WeightTraining, "Weight training report", kWeightTrainings, kOrderAndSums},
-    {Report::TrainingFitness, "Training/fitness report", {}, {}},
-    {Report::Hrm, "Heart Rate Monitor data report", kRides, {}},
+    {Report::BikeEntryFull, "Full training entry report", kRides, kOrder, FullReport<Sport::Bicycle>},
+    {Report::BikeEntryShort, "Short training Entry report", kRides, kOrderAndSums, ShortReport<Sport::Bicycle>},
+    {Report::BikeEntryText, "Training description text report", kRides, kOrder, WriteBikeEntryTextReport},
+    {Report::Race, "Race report", {Kind::EntriesOfAllSports}, {}, WriteRaceReport},
+    {Report::EntryEquipment, "Equipment usage report", kRides, kOrder, WriteEntryEquipmentReport},
+    {Report::Checkpoint, "Checkpoint report", kRides, kOrder, WriteCheckpointReport},
+    {Report::RunningEntryFull, "Full running training report", kRuns, kOrder, FullReport<Sport::Running>},
+    {Report::RunningEntryShort, "Short running training report", kRuns, kOrderAndSums, ShortReport<Sport::Running>},
+    {Report::SkiingEntryFull, "Full skiing training report", kSkiTours, kOrder, FullReport<Sport::Ski>},
+    {Report::SkiingEntryShort, "Short skiing training report", kSkiTours, kOrderAndSums, ShortReport<Sport::Ski>},
+    {Report::SwimmingEntryFull, "Full swimming training report", kSwims, kOrder, FullReport<Sport::Swimming>},
+    {Report::SwimmingEntryShort, "Short swimming training report", kSwims, kOrderAndSums, ShortReport<Sport::Swimming>},
+    {Report::WeightTraining, "Weight training report", kWeightTrainings, kOrderAndSums, WriteWeightTrainingReport},
+    {Report::TrainingFitness, "Training/fitness report", {}, {}, WriteTrainingFitnessReport},
+    {Report::Hrm, "Heart Rate Monitor data report", kRides, {}, WriteHrmReport},
 
     // Maintenance
     {Report::Maintenance, "Maintenance report", {}, {}},

@@ -28,7 +28,7 @@ Item CReportDlg::FileFields(const ReportFileTexts& texts)
     name->OnChange([this] { UpdateAppend(); });
     m_append = CheckField("append", texts.append, m_file.append);
     UpdateAppend();
-    return Form{{"&Filename:", Row{name, Button("&Browse...", [this, texts] { OnBrowse(texts); })}},
+    return Form{{LabelFor("&Filename:", *name), Row{name, Button("&Browse...", [this, texts] { OnBrowse(texts); })}},
                 {"", Row{m_append, Gap(), CheckField("view", texts.view, m_file.view), Stretch()}}};
 }
 

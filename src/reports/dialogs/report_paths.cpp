@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::string_view kDirectoryKey = "Report-Directory";
-constexpr const char* kDefaultFileName = "KADZ.TXT";
 
 constexpr ReportName kReportNames[] = {
     {Report::Summary, "Summary-report", "Summary report"},
@@ -108,10 +107,15 @@ bool CheckReportDirectory(const QString& directory)
     return status.isDir();
 }
 
+QString GetGivenReportFileName(Report report)
+{
+    return WithFileNameInCapitals(ReadSetting(KeyOf(report)));
+}
+
 QString GetReportFileName(Report report)
 {
-    const QString name = ReadSetting(KeyOf(report));
-    return name.isEmpty() ? kDefaultFileName : WithFileNameInCapitals(name);
+    const QString name = GetGivenReportFileName(report);
+    return name.isEmpty() ? kDefaultReportFileName : name;
 }
 
 void SetReportFileName(Report report, const QString& name)

@@ -22,7 +22,11 @@ void SetReportDirectory(const QString& directory);
 /// Tells the user when the path is not that of a directory.
 bool CheckReportDirectory(const QString& directory);
 
-/// Relative to the report directory; "KADZ.TXT" unless the report was given a name.
+inline constexpr char kDefaultReportFileName[] = "KADZ.TXT";
+
+/// Relative to the report directory; empty unless the report was given a name.
+QString GetGivenReportFileName(Report report);
+/// The given name, or else the default.
 QString GetReportFileName(Report report);
 /// The file's own name is kept in capitals. An empty name brings the default back.
 void SetReportFileName(Report report, const QString& name);

@@ -5,6 +5,8 @@
 #include "reports/dialogs/report_paths.h"
 #include "reports/dialogs/report_progress_dlg.h"
 #include "reports/frame/report_header.h"
+#include "reports/training/period_reports.h"
+#include "ui/common/generic_dialogs.h"
 
 #include <QFile>
 
@@ -13,6 +15,19 @@ namespace {
 std::unique_ptr<CReportDlg> MakeDialog(CDiaryHost& host, const ReportKind& kind)
 {
     return std::make_unique<CReportFileDlg>(nullptr, host, kind);
+}
+
+/// False when the user cancels.
+bool AskReferenceYear(const CDiary& diary, ReportOptions& options)
+{
+    const std::vector<int> years = GetSelectedYears(diary.bikeEntries);
+    if (years.empty())
+        return true;
+    CGotoYearDlg dialog(nullptr, years, years.front(), "Reference year", "&Reference year");
+    if (!dialog.Run())
+        return false;
+    options.referenceYear = dialog.GetYear();
+    return true;
 }
 
 /// A write that fails leaves no cut report behind.
@@ -56,7 +71,9 @@ void RunReport(CDiaryHost& host, Report report)
     if (!dialog->Run())
         return;
 
-    const ReportOptions& options = dialog->GetOptions();
+    ReportOptions options = dialog->GetOptions();
+    if (report == Report::Yearly && !AskReferenceYear(diary, options))
+        return;
     if (kind.prepare && !kind.prepare(diary, options))
         return;
     const ReportFile file = dialog->GetFile();

@@ -2,6 +2,22 @@
 
 #include "util/number_text.h"
 
+std::map<int, Rides> SelectedRidesByYear(const CBikeEntryList& rides)
+{
+    std::map<int, Rides> years;
+    for (const CBikeEntry* ride : rides.GetSelected())
+        years[ride->GetDate().GetYear()].push_back(ride);
+    return years;
+}
+
+CBikeEntry SumOf(const Rides& rides)
+{
+    CBikeEntry sums;
+    for (const CBikeEntry* ride : rides)
+        sums.AddBikeEntry(*ride);
+    return sums;
+}
+
 RideTotals::RideTotals(const CBikeEntry& sums, const CSetup& setup)
     : exerciseTime(sums.GetExerciseTime()), totalTime(sums.GetTotalTime()),
       distance(sums.GetDistanceIn(setup.GetUnit(UnitKind::Distance))),

@@ -3,6 +3,25 @@
 #include "model/diary.h"
 #include "reports/frame/report_text.h"
 
+#include <map>
+
+using Rides = std::vector<const CBikeEntry*>;
+
+/// Only years that have any, each with its rides in the list's order.
+std::map<int, Rides> SelectedRidesByYear(const CBikeEntryList& rides);
+CBikeEntry SumOf(const Rides& rides);
+
+/// The entries by the id of their object of that kind, in the order given.
+template <class Entry>
+std::unordered_map<Id, std::vector<const Entry*>> GroupByObject(const std::vector<const Entry*>& entries,
+                                                                ObjectKind kind)
+{
+    std::unordered_map<Id, std::vector<const Entry*>> groups;
+    for (const Entry* entry : entries)
+        groups[entry->GetObjectId(kind)].push_back(entry);
+    return groups;
+}
+
 /// What an accumulator of rides has come to, in the diary's units.
 struct RideTotals
 {
