@@ -4,6 +4,7 @@
 #include "app/frame/child_frame.h"
 #include "app/frame/main_frame.h"
 #include "platform/profile.h"
+#include "reports/dialogs/report_file_setup_dlg.h"
 #include "ui/desktop.h"
 #include "ui/qt_text.h"
 #include "util/app_options.h"
@@ -58,6 +59,11 @@ void CKadzApp::OnFileOpen()
 {
     if (const std::optional<QString> path = Desktop().PickFile({.title = "Open"}))
         OpenDocumentFile(*path);
+}
+
+void CKadzApp::OnSetReportFiles()
+{
+    CReportFileSetupDlg(m_frame.get()).Run();
 }
 
 void CKadzApp::OnFaq()

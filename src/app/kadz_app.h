@@ -28,6 +28,7 @@ public:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnSetReportFiles();
     void OnFaq();
 
 private:

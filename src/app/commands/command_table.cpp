@@ -5,11 +5,19 @@
 #include "app/document/kadz_doc.h"
 #include "app/frame/main_frame.h"
 #include "app/kadz_app.h"
+#include "reports/report_table.h"
 
 namespace {
 
 using enum CommandId;
 using Groups = std::vector<CommandGroup>;
+
+CCommandHandler Writes(Report report)
+{
+    if (!GetReportKind(report).body)
+        return nullptr;
+    return [report](CKadzDoc& doc) { doc.OnReport(report); };
+}
 
 // A row is:  {id, menu text, prompt,
 //             enabling rule, handler, help topic, icon, shortcut}
@@ -191,88 +199,88 @@ Groups ReportMenu()
     return {
         {.menu = "&Report", .submenu = "&Periods", .commands = {
             {SummaryReport, "&Summary report...", "Write a summary of the selected rides.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::Summary), HelpTopic::Reports},
             {YearlyReport, "&Yearly report...", "Write the totals year by year.",
-             CanCompareYears, nullptr, HelpTopic::Reports},
+             CanCompareYears, Writes(Report::Yearly), HelpTopic::Reports},
             {MonthlyReport, "&Monthly report...", "Write the totals month by month.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::Monthly), HelpTopic::Reports},
             {WeeklyReport, "&Weekly report...", "Write the totals week by week.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::Weekly), HelpTopic::Reports},
             {WeekdayReport, "W&eekday report...", "Write the totals for each day of the week.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::Weekday), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "&Training entries", .commands = {
             {BikeEntryFullReport, "&Full bicycling report...", "Write everything about each selected ride.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::BikeEntryFull), HelpTopic::Reports},
             {BikeEntryShortReport, "&Short bicycling report...", "Write one line for each selected ride.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::BikeEntryShort), HelpTopic::Reports},
             {BikeEntryTextReport, "&Text bicycling report...", "Write the descriptions of the selected rides.",
-             HasSelectedRides, nullptr, HelpTopic::Reports},
+             HasSelectedRides, Writes(Report::BikeEntryText), HelpTopic::Reports},
             {RaceReport, "R&ace report...", "Write the results of your races.",
-             CanShowRaces, nullptr, HelpTopic::Reports},
+             CanShowRaces, Writes(Report::Race), HelpTopic::Reports},
             {EntryEquipmentReport, "Eq&uipment usage...", "Write the equipment used on each selected ride.",
-             HasSelectedRidesAnd<&CDiary::equipment>, nullptr, HelpTopic::Reports},
+             HasSelectedRidesAnd<&CDiary::equipment>, Writes(Report::EntryEquipment), HelpTopic::Reports},
             {CheckpointReport, "&Checkpoint report...", "Write the times at a trail's checkpoints.",
-             HasTrailsAndRides, nullptr, HelpTopic::Reports},
+             HasTrailsAndRides, Writes(Report::Checkpoint), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "&Training entries", .commands = {
             {RunningEntryFullReport, "Full ru&nning report...", "Write everything about each selected run.",
-             Has<&CDiary::runningEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::runningEntries>, Writes(Report::RunningEntryFull), HelpTopic::Reports},
             {RunningEntryShortReport, "Short &running report...", "Write one line for each selected run.",
-             Has<&CDiary::runningEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::runningEntries>, Writes(Report::RunningEntryShort), HelpTopic::Reports},
             {SkiingEntryFullReport, "Full skiin&g report...", "Write everything about each selected ski entry.",
-             Has<&CDiary::skiEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::skiEntries>, Writes(Report::SkiingEntryFull), HelpTopic::Reports},
             {SkiingEntryShortReport, "Short s&kiing report...", "Write one line for each selected ski entry.",
-             Has<&CDiary::skiEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::skiEntries>, Writes(Report::SkiingEntryShort), HelpTopic::Reports},
             {SwimmingEntryFullReport, "Full swi&mming report...", "Write everything about each selected swim.",
-             Has<&CDiary::swimmingEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::swimmingEntries>, Writes(Report::SwimmingEntryFull), HelpTopic::Reports},
             {SwimmingEntryShortReport, "Short s&wimming report...", "Write one line for each selected swim.",
-             Has<&CDiary::swimmingEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::swimmingEntries>, Writes(Report::SwimmingEntryShort), HelpTopic::Reports},
             {WeightTrainingReport, "W&eight training report...", "Write the sets of each selected weight training.",
-             Has<&CDiary::weightEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::weightEntries>, Writes(Report::WeightTraining), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "&Fitness", .commands = {
             {TrainingFitnessReport, "Training/f&itness report...", "Write your training beside your fitness records.",
-             HasFitnessAndTraining, nullptr, HelpTopic::Reports},
+             HasFitnessAndTraining, Writes(Report::TrainingFitness), HelpTopic::Reports},
             {HrmReport, "&Heart rate monitor report...", "Write the heart rate monitor's readings.",
-             CanShowHeartRates, nullptr, HelpTopic::Reports},
+             CanShowHeartRates, Writes(Report::Hrm), HelpTopic::Reports},
             {FitnessReport, "&Fitness report...", "Write the fitness records.",
-             Has<&CDiary::fitness>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::fitness>, Writes(Report::Fitness), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "&Maintenance", .commands = {
             {MaintenanceReport, "&General report...", "Write the maintenance log.",
-             Has<&CDiary::maintEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::maintEntries>, Writes(Report::Maintenance), HelpTopic::Reports},
             {LastMaintenanceReport, "&Last maintenances...", "Write when each kind of maintenance was last done.",
-             Has<&CDiary::maintEntries>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::maintEntries>, Writes(Report::LastMaintenance), HelpTopic::Reports},
             {ScheduleMaintenanceReport, "&Schedule maintenance report...", "Write the maintenance schedules.",
-             Has<&CDiary::schedules>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::schedules>, Writes(Report::ScheduleMaintenance), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "&Objects", .commands = {
             {ObjectsReport, "&Object report...", "Write a list of your bikes, trails and other objects.",
-             HasObjects, nullptr, HelpTopic::Reports},
+             HasObjects, Writes(Report::Objects), HelpTopic::Reports},
             {TrailDataReport, "&Trail report...", "Write what is known of each trail.",
-             Has<&CDiary::trails>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::trails>, Writes(Report::TrailData), HelpTopic::Reports},
             {TrainingTypesDataReport, "T&raining types report...", "Write what is known of each training type.",
-             Has<&CDiary::trainingTypes>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::trainingTypes>, Writes(Report::TrainingTypesData), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "&Objects", .commands = {
             {CycloComputerUsageReport, "&Cyclo-computer usage report...",
              "Write how much each cyclo-computer was used.",
-             Has<&CDiary::computers>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::computers>, Writes(Report::CycloComputerUsage), HelpTopic::Reports},
             {EquipmentUsageReport, "E&quipment usage report...", "Write how much each piece of equipment was used.",
-             Has<&CDiary::equipment>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::equipment>, Writes(Report::EquipmentUsage), HelpTopic::Reports},
             {TireUsageReport, "T&ire usage report...", "Write how far each tire has run.",
-             HasSelectedRidesAnd<&CDiary::tires>, nullptr, HelpTopic::Reports},
+             HasSelectedRidesAnd<&CDiary::tires>, Writes(Report::TireUsage), HelpTopic::Reports},
             {WheelUsageReport, "W&heel usage report...", "Write how far each wheel has run.",
-             HasSelectedRidesAnd<&CDiary::wheels>, nullptr, HelpTopic::Reports},
+             HasSelectedRidesAnd<&CDiary::wheels>, Writes(Report::WheelUsage), HelpTopic::Reports},
         }},
         {.menu = "&Report", .submenu = "Other &records", .commands = {
             {AccountingReport, "A&ccounting report...", "Write the accounting records and their totals.",
-             HasAccounts, nullptr, HelpTopic::Reports},
+             HasAccounts, Writes(Report::Accounting), HelpTopic::Reports},
             {EventReport, "E&vent report...", "Write the events.",
-             Has<&CDiary::events>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::events>, Writes(Report::Event), HelpTopic::Reports},
             {GeneralNotesReport, "&General notes report...", "Write the general notes.",
-             Has<&CDiary::notes>, nullptr, HelpTopic::Reports},
+             Has<&CDiary::notes>, Writes(Report::GeneralNotes), HelpTopic::Reports},
         }},
     };
 }
@@ -309,7 +317,7 @@ Groups OptionsMenu()
             {SetViewEditor, "Set &view editor...", "Choose the program that shows reports.",
              Always, nullptr, HelpTopic::GuideViewEditor},
             {SetReportFiles, "Set default &report files...", "Choose the folder and the file names for reports.",
-             Always, nullptr, HelpTopic::Reports},
+             Always, &CKadzApp::OnSetReportFiles, HelpTopic::Reports},
             {SetDateFormat, "Set &date format...", "Choose how dates are written and when a week starts.",
              Always, nullptr, HelpTopic::GuideDateFormat},
         }},

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CKadzApp;
+enum class Report;
 
 /// An open diary: its life from new or open to closed, and the handlers of the commands that work on it.
 ///
@@ -64,6 +65,9 @@ public:
     void ViewObjectUsage(const CKadzObject& object, Sport sport) override;
 
     // Reports: doc_reports.cpp
+    void OnReport(Report report);
+    std::string GetDocumentTitle() const override;
+    bool IsOpenDiaryFile(const QString& path) const override;
 
     // Maintenance and events: doc_maintenance.cpp
     bool CheckScheduledMaintenance(Id bike, WhenNoneIsDue whenNone, CDate date) override;
