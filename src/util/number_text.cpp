@@ -86,6 +86,12 @@ std::optional<double> ParseNumber(std::string_view text)
     return value;
 }
 
+std::optional<int> ParseInteger(std::string_view text)
+{
+    const std::optional<double> number = ParseNumber(text);
+    return number && Truncate(*number) == *number ? std::optional(Truncate(*number)) : std::nullopt;
+}
+
 float ParseSeconds(std::string_view text)
 {
     constexpr std::string_view kSeparators = ",-./:;";

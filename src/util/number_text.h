@@ -18,6 +18,8 @@ std::string FormatSeconds(float seconds, bool forceHours = false);
 
 /// The number that the whole text spells, blanks at its ends aside. Decimal point only; never infinite.
 std::optional<double> ParseNumber(std::string_view text);
+/// As `ParseNumber`, for a whole number that fits.
+std::optional<int> ParseInteger(std::string_view text);
 /// Reads seconds, minutes and seconds, or hours, minutes and seconds; 0 for any other text.
 float ParseSeconds(std::string_view text);
 

@@ -68,7 +68,7 @@ Groups ObjectsMenu()
     return {
         {.menu = "&Objects", .commands = {
             {Objects, "&Objects...", "Define, edit and delete bikes, trails, training types and other objects.",
-             Always, nullptr, HelpTopic::ObjectPanel, "objects", "F5"},
+             Always, &CKadzDoc::OnObjects, HelpTopic::ObjectPanel, "objects", "F5"},
             {CycloComputers, "&Cyclo-computers...", "Define, edit and delete cyclo-computers",
              Always, nullptr, HelpTopic::Equipment, "", "F6"},
             {HeartRateMonitors, "&Heart rate monitors...", "Define, edit and delete heart rate monitors.",
@@ -331,7 +331,7 @@ Groups ToolsMenu()
             {GearingChart, "&Gearing chart calculator...", "Run the gearing chart calculator tool",
              Has<&CDiary::bikes>, nullptr, HelpTopic::Tools, "", "Ctrl+F9"},
             {HeartRateAdvisor, "&Heart rate advisor...", "Run the heart rate advisor tool.",
-             HasPersonalInfo, nullptr, HelpTopic::Tools, "", "Shift+F9"},
+             HasPersonalInfo, &CKadzDoc::OnHeartRateAdvisor, HelpTopic::Tools, "", "Shift+F9"},
             {SpokeLength, "&Spoke length calculator...", "Run the spoke length calculator tool.",
              Always, nullptr, HelpTopic::Tools, "", "Alt+F9"},
             {Trailseek, "&Trailseek...", "Run the Trailseek tools.",

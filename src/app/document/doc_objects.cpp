@@ -1,6 +1,32 @@
 #include "app/document/kadz_doc.h"
+#include "objects/dialogs/advisor/heart_rate_advisor_dlg.h"
+#include "objects/dialogs/panel/object_panel_dlg.h"
 
-bool CKadzDoc::EditObjects(ObjectKind, Sport)
+namespace {
+
+bool RunObjectPanel(CKadzDoc& doc, CObjectPanelDlg&& panel)
 {
-    return false;
+    panel.Run();
+    if (panel.HasChanged())
+        doc.MarkModified();
+    doc.MarkSettingsModified();
+    return panel.HasChanged();
+}
+
+} // namespace
+
+void CKadzDoc::OnObjects()
+{
+    RunObjectPanel(*this, CObjectPanelDlg(nullptr, *this));
+}
+
+bool CKadzDoc::EditObjects(ObjectKind kind, Sport sport)
+{
+    return RunObjectPanel(*this, CObjectPanelDlg(nullptr, *this, kind, sport));
+}
+
+void CKadzDoc::OnHeartRateAdvisor()
+{
+    CHeartRateAdvisorDlg(nullptr, personal.value(), settings).Run();
+    MarkSettingsModified();
 }

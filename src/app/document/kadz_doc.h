@@ -55,7 +55,9 @@ public:
     bool SelectEntries(Sport sport, Sports sports) override;
 
     // Objects and tools: doc_objects.cpp
+    void OnObjects();
     bool EditObjects(ObjectKind kind, Sport sport) override;
+    void OnHeartRateAdvisor();
 
     // Equipment: doc_equipment.cpp
     void OnHeartRateMonitors();

@@ -1,0 +1,97 @@
+#include "objects/dialogs/editors/gearing_dialogs.h"
+
+#include "util/text.h"
+
+namespace {
+
+constexpr float kMaxWheelSize = 10000.0f;
+
+QWidget* SmallNumberField(const std::string& name, std::string& text)
+{
+    CLineField* field = TextField(name, text)->Width(4);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
+}
+
+/// The last digit is the mnemonic.
+std::string CogLabel(int place)
+{
+    std::string number = std::to_string(place + 1);
+    return "Cog wheel " + number.insert(number.size() - 1, "&") + ":";
+}
+
+} // namespace
+
+CGearingDlg::CGearingDlg(QWidget* parent, const std::string& title, GearingForm form)
+    : CDialog(parent, title), m_form(std::move(form))
+{}
+
+QWidget* CGearingDlg::CountField()
+{
+    return SmallNumberField("count", m_form.count);
+}
+
+QWidget* CGearingDlg::TeethField(int place)
+{
+    return SmallNumberField(TeethFieldName(place), m_form.teeth.at(place));
+}
+
+void CGearingDlg::FollowCount()
+{
+    OnChange({"count"}, [this] { EnableTeeth(); });
+    EnableTeeth();
+}
+
+void CGearingDlg::EnableTeeth()
+{
+    if (CheckGearCount(m_form))
+        return;
+    for (int place = 0; place < std::ssize(m_form.teeth); ++place)
+        Enable({TeethFieldName(place)}, place < m_form.GetCount());
+}
+
+CBikeGearingDlg::CBikeGearingDlg(QWidget* parent, CBike& bike)
+    : CGearingDlg(parent, "Bike gearing data", GearingForm(bike)), m_bike(bike)
+{
+    std::vector<Form::Line> chainwheels;
+    for (int place = 0; place < CBike::kMaxChainwheels; ++place)
+        chainwheels.push_back({Printf("Chainwheel # &%d:", place + 1), TeethField(place)});
+    SetBody(Column{Form{{"Number of chainwheels:", CountField()}}, Group{"Teeth", Form(chainwheels)}, OkCancel()});
+
+    FollowCount();
+    OnChange({"count"}, [this] { Passes(CheckGearCount(m_form)); });
+}
+
+bool CBikeGearingDlg::OnOK()
+{
+    if (!Passes(CheckGearing(m_form)))
+        return false;
+    m_form.StoreTo(m_bike);
+    return true;
+}
+
+CWheelGearingDlg::CWheelGearingDlg(QWidget* parent, CWheel& wheel)
+    : CGearingDlg(parent, "Wheel gearing data", GearingForm(wheel)), m_wheel(wheel), m_wheelSize(wheel.GetWheelSize())
+{
+    std::vector<Form::Line> left;
+    std::vector<Form::Line> right;
+    for (int place = 0; place < CWheel::kMaxCogs; ++place)
+        (place < CWheel::kMaxCogs / 2 ? left : right).push_back({CogLabel(place), TeethField(place)});
+    SetBody(Column{Form{{"&Number of cog wheels:", CountField()}}, Group{"Teeth", Row{Form(left), Gap(), Form(right)}},
+                   Form{{"Wheel &size:", FloatField("wheelSize", m_wheelSize, 0.0f, kMaxWheelSize)}}, OkCancel()});
+
+    FollowCount();
+    OnLeave({"count"}, [this] {
+        if (focusWidget() != &Find("Cancel"))
+            Passes(CheckGearCount(m_form));
+    });
+}
+
+bool CWheelGearingDlg::OnOK()
+{
+    if (!Passes(CheckGearing(m_form)))
+        return false;
+    m_form.StoreTo(m_wheel);
+    m_wheel.SetWheelSize(m_wheelSize);
+    return true;
+}
