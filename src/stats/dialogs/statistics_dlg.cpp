@@ -11,6 +11,12 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, CDiaryHost& host, const std::str
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 }
 
+QSize CStatisticsDlg::sizeHint() const
+{
+    constexpr QSize kLinesForAChart(72, 44);
+    return CDialog::sizeHint().expandedTo(m_chart ? kLinesForAChart * fontMetrics().height() : QSize());
+}
+
 QWidget* CStatisticsDlg::ChartPane()
 {
     m_chart = new CChartView;
@@ -39,9 +45,14 @@ Item CStatisticsDlg::SummaryLine()
     return Row{Label("summary"), Stretch(), Label("remark")};
 }
 
-QWidget* CStatisticsDlg::SelectButton(const Sport& sport, const std::string& text)
+QWidget* CStatisticsDlg::SelectButton(const std::string& text)
 {
-    return Button(text, [this, &sport] { SelectEntries(sport); });
+    return Button(text, [this] { SelectEntries(Sport::Bicycle); });
+}
+
+QWidget* CStatisticsDlg::SelectButton(const Sport& sport)
+{
+    return Button("&Select...", [this, &sport] { SelectEntries(sport); });
 }
 
 QWidget* CStatisticsDlg::CopyButton(const std::string& text)

@@ -12,6 +12,9 @@ class CGridCtrl;
 /// its figures, and says how the figures are computed.
 class CStatisticsDlg : public CDialog
 {
+public:
+    QSize sizeHint() const override;
+
 protected:
     CStatisticsDlg(QWidget* parent, CDiaryHost& host, const std::string& title);
 
@@ -30,8 +33,10 @@ protected:
     /// The labels "summary" and "remark".
     static Item SummaryLine();
 
-    /// Lets the user select other entries of the sport, for as long as the view is open. `sport` is read at the click.
-    QWidget* SelectButton(const Sport& sport = kSports.front(), const std::string& text = "&Select...");
+    /// Lets the user select other rides, for as long as the view is open.
+    QWidget* SelectButton(const std::string& text = "&Select...");
+    /// The same for the sport that the variable holds at the click.
+    QWidget* SelectButton(const Sport& sport);
     QWidget* CopyButton(const std::string& text = "&Copy graph");
     QWidget* SaveBox(const std::string& text = "Save settings");
     /// Help and Close, with `extras` on their left.

@@ -1,0 +1,77 @@
+#include "stats/quantity.h"
+
+#include "util/duration.h"
+#include "util/string_table.h"
+#include "util/text.h"
+
+bool IsMeasuredIn(Sport sport, Quantity quantity)
+{
+    if (quantity == Quantity::OdoDistance || quantity == Quantity::Altitude)
+        return sport == Sport::Bicycle;
+    return quantity != Quantity::Distance || sport != Sport::Weight;
+}
+
+Quantity NearestMeasuredIn(Sport sport, Quantity quantity)
+{
+    return *std::ranges::find_if(kQuantities, [&](Quantity q) { return q >= quantity && IsMeasuredIn(sport, q); });
+}
+
+double AmountOf(const CEntry& entry, Quantity quantity, const CSetup& setup)
+{
+    switch (quantity) {
+    case Quantity::Distance: return entry.GetDistanceIn(setup.GetUnit(UnitKind::Distance));
+    case Quantity::OdoDistance: return entry.GetOdoDistanceIn(setup.GetUnit(UnitKind::Distance));
+    case Quantity::ExerciseTime: return entry.GetExerciseTime();
+    case Quantity::TotalTime: return entry.GetTotalTime();
+    case Quantity::Altitude: return entry.GetAccumAltitudeIn(setup.GetUnit(UnitKind::Height));
+    case Quantity::Count: break;
+    }
+    return 1.0;
+}
+
+double Plotted(double amount, Quantity quantity)
+{
+    return IsTime(quantity) ? amount / kSecondsPerHour : amount;
+}
+
+std::string QuantityName(Quantity quantity)
+{
+    return ListItem(TextList::PeriodViews, static_cast<int>(quantity));
+}
+
+std::string QuantityTitle(Quantity quantity, const CEntryList& entries)
+{
+    return QuantityName(quantity) + (entries.empty() ? "" : " - " + entries.front().GetSportName());
+}
+
+std::string AxisTitle(Quantity quantity, const CSetup& setup, const std::string& ofCount)
+{
+    if (IsTime(quantity))
+        return "Hours";
+    if (quantity == Quantity::Count)
+        return ofCount;
+    return setup.GetUnitName(quantity == Quantity::Altitude ? UnitKind::Height : UnitKind::Distance);
+}
+
+std::string EntryCount(int count)
+{
+    return Printf("%d entr%s", count, count == 1 ? "y" : "ies");
+}
+
+std::map<Id, Tally> TallyRidesBy(ObjectKind kind, const CDiary& diary, Quantity quantity)
+{
+    std::map<Id, Tally> tallies;
+    for (const CBikeEntry* ride : diary.bikeEntries.GetSelected())
+        tallies[ride->GetObjectId(kind)].Add(AmountOf(*ride, quantity, diary.setup));
+    return tallies;
+}
+
+TalliesByYear TallyByYear(const CDiary& diary, Sport sport, Quantity quantity, int slotCount, int (*slotOf)(CDate))
+{
+    TalliesByYear years;
+    for (const CEntry* entry : diary.Entries(sport).GetSelected()) {
+        std::vector<Tally>& slots = years.try_emplace(entry->GetDate().GetYear(), slotCount).first->second;
+        slots.at(slotOf(entry->GetDate())).Add(AmountOf(*entry, quantity, diary.setup));
+    }
+    return years;
+}
