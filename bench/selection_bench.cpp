@@ -1,0 +1,41 @@
+#include "diaries.h"
+#include "entries/selection/entry_selection.h"
+#include "entries/selection/hrm_criteria.h"
+#include "model/selection_guard.h"
+
+namespace {
+
+using MakeCriterion = Criterion (*)(const CDiary&);
+
+template <class List>
+std::vector<Id> AllIds(const List& records)
+{
+    std::vector<Id> ids;
+    for (const auto& record : records)
+        ids.push_back(record.GetId());
+    return ids;
+}
+
+void SelectRides(benchmark::State& state, MakeCriterion make)
+{
+    CDiary& diary = LargeDiary(SizeOf(state));
+    const CSelectionGuard guard(diary);
+    for (auto _ : state) {
+        diary.bikeEntries.SetAllSelected(false);
+        ApplyCriterion(diary.bikeEntries, make(diary), SelectMode::Or);
+    }
+}
+
+#define CRITERION_BENCHMARK(name, criterion) \
+    BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) { return criterion; })->Apply(ByRides)
+
+CRITERION_BENCHMARK(year, ByYear(2020));
+CRITERION_BENCHMARK(weekday, ByWeekday({6, 7}));
+CRITERION_BENCHMARK(speed, BySpeed({15.0f, 20.0f}, Unit::Imperial));
+CRITERION_BENCHMARK(trails, ByObjects(ObjectKind::Trail, AllIds(diary.trails)));
+CRITERION_BENCHMARK(equipment, ByEquipment(diary.equipment, AllIds(diary.equipment)));
+CRITERION_BENCHMARK(heartRate, ByHeartRate({}));
+CRITERION_BENCHMARK(word, ByText("[Rr]ain").value());
+CRITERION_BENCHMARK(closures, ByText(".*a.*e.*i.*#").value());
+
+} // namespace

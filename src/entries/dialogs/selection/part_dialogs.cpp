@@ -1,0 +1,86 @@
+#include "entries/dialogs/selection/part_dialogs.h"
+
+#include "util/text.h"
+
+namespace {
+
+constexpr std::size_t kEquipmentNameLength = 30;
+
+const CBaseName* FindCarrier(const CDiary& diary, const CEquipment& piece)
+{
+    if (const CEquipmentType* type = diary.equipmentTypes.FindById(piece.GetTypeId())) {
+        switch (type->GetAttachKind()) {
+        case AttachKind::Bike: return diary.bikes.FindById(piece.GetAttachedId());
+        case AttachKind::Wheel: return diary.wheels.FindById(piece.GetAttachedId());
+        case AttachKind::Tire: return diary.tires.FindById(piece.GetAttachedId());
+        }
+    }
+    return nullptr;
+}
+
+std::string NameOn(const std::string& name, const CBaseName* carrier)
+{
+    return carrier ? name + "  @" + carrier->GetName() : name;
+}
+
+std::string StateText(bool active)
+{
+    return active ? "Enabled" : "Disabled";
+}
+
+} // namespace
+
+CSelectOnEquipmentDlg::CSelectOnEquipmentDlg(QWidget* parent, const CDiary& diary)
+    : CPickListDlg(parent, "Select on equipment", {{"Name"}, {"Active", 10}}), m_diary(diary)
+{
+    SetListBody("&Equipment:");
+}
+
+void CSelectOnEquipmentDlg::FillList()
+{
+    std::vector<ListRow> rows;
+    for (const CEquipment& piece : m_diary.equipment) {
+        const std::string name = NameOn(Cut(piece.GetName(), kEquipmentNameLength), FindCarrier(m_diary, piece));
+        rows.push_back({piece.GetId(), {name, piece.IsActive() ? "+" : "-"}});
+    }
+    List().SetRows(std::move(rows));
+}
+
+CSelectOnWheelDlg::CSelectOnWheelDlg(QWidget* parent, const CDiary& diary)
+    : CPickListDlg(parent, "Select on wheel", {{"Name"}, {"State", 12}}), m_diary(diary)
+{
+    const Choices positions = {{"&Frontwheel", WheelPosition::Front}, {"&Backwheel", WheelPosition::Back}};
+    SetListBody("&Wheels:", RadioField("position", m_position, positions, Qt::Horizontal));
+    OnChange({"position"}, [this] { Refill(); });
+}
+
+void CSelectOnWheelDlg::FillList()
+{
+    std::vector<ListRow> rows;
+    for (const CWheel& wheel : m_diary.wheels) {
+        const CBike* bike = m_diary.bikes.FindByAttachment(BikeAttachment::Wheel, wheel.GetId());
+        if (wheel.IsFront() == (m_position == WheelPosition::Front))
+            rows.push_back({wheel.GetId(), {NameOn(wheel.GetName(), bike), StateText(wheel.IsActive())}});
+    }
+    List().Sorted()->SetRows(std::move(rows));
+}
+
+CSelectOnTireDlg::CSelectOnTireDlg(QWidget* parent, const CTireList& tires)
+    : CPickListDlg(parent, "Select on tire", {{"Name"}, {"State", 12}}), m_tires(tires)
+{
+    SetListBody("&Tires:");
+}
+
+void CSelectOnTireDlg::FillList()
+{
+    std::vector<ListRow> rows;
+    for (const CTire& tire : m_tires)
+        rows.push_back({tire.GetId(), {tire.GetName(), StateText(tire.IsActive())}});
+    List().Sorted()->SetRows(std::move(rows));
+}
+
+int PickSelectedEquipment(QWidget* parent, CDiary& diary)
+{
+    CSelectOnEquipmentDlg dialog(parent, diary);
+    return dialog.Run() ? diary.equipment.SelectByIds(dialog.GetChosenIds()) : 0;
+}
