@@ -26,7 +26,7 @@ void SelectRides(benchmark::State& state, MakeCriterion make)
     }
 }
 
-#define CRITERION_BENCHMARK(name, criterion) \
+#define CRITERION_BENCHMARK(name, criterion)                                                                           \
     BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) { return criterion; })->Apply(ByRides)
 
 CRITERION_BENCHMARK(year, ByYear(2020));

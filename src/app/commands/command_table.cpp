@@ -102,7 +102,7 @@ Groups EntryMenu()
             {TrainingEntries, "&Training entries...", "Create, edit and delete training entries.",
              Always, nullptr, HelpTopic::Entries, "entries", "Alt+Shift+E"},
             {SelectEntries, "&Select entries...", "Choose the entries that graphs and reports work on.",
-             HasDistanceEntries, nullptr, HelpTopic::Selection, "select", "Alt+Shift+S"},
+             HasDistanceEntries, &CKadzDoc::OnSelectEntries, HelpTopic::Selection, "select", "Alt+Shift+S"},
         }},
         {.menu = "&Entry", .commands = {
             {Events, "&Events...", "Create, edit and delete events.",

@@ -9,8 +9,3 @@ void CKadzDoc::OnHeartRateMonitors()
     if (panel.HasChanged())
         MarkModified();
 }
-
-int CKadzDoc::SelectEquipment()
-{
-    return 0;
-}

@@ -52,7 +52,9 @@ public:
     // Training entries: doc_entries.cpp
 
     // Selection: doc_selection.cpp
+    void OnSelectEntries();
     bool SelectEntries(Sport sport, Sports sports) override;
+    int SelectEquipment() override;
 
     // Objects and tools: doc_objects.cpp
     void OnObjects();
@@ -61,7 +63,6 @@ public:
 
     // Equipment: doc_equipment.cpp
     void OnHeartRateMonitors();
-    int SelectEquipment() override;
 
     // Statistics: doc_stats.cpp
     void ViewObjectUsage(const CKadzObject& object, Sport sport) override;

@@ -1,8 +1,16 @@
 #include "ui/common/pick_list_dlg.h"
 
+namespace {
+
+constexpr int kLeastCharacters = 64;
+
+} // namespace
+
 CPickListDlg::CPickListDlg(QWidget* parent, const std::string& title, std::vector<ListColumn> columns)
     : CDialog(parent, title), m_list(ListView("list", std::move(columns), CListView::Selection::Multiple))
-{}
+{
+    m_list->setMinimumWidth(fontMetrics().averageCharWidth() * kLeastCharacters);
+}
 
 void CPickListDlg::SetListBody(const std::string& label, const Item& options)
 {

@@ -22,6 +22,17 @@ bool IsUsersMove(const QEvent& event)
            reason == Qt::ShortcutFocusReason;
 }
 
+/// The control that has the focus when the dialog opens.
+QWidget* FindFirstFocus(QWidget& dialog)
+{
+    if (dialog.focusWidget())
+        return dialog.focusWidget();
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() && widget->isVisibleTo(&dialog))
+            return widget;
+    return nullptr;
+}
+
 CField* AsField(QObject* object)
 {
     return dynamic_cast<CField*>(object);
@@ -94,6 +105,9 @@ bool CDialog::Run()
         const QSize titleBar(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtonsWidth, 0);
         resize(sizeHint().expandedTo(titleBar).boundedTo(room));
     }
+    // What is typed at once replaces the first field's text, as it would after Tab.
+    if (auto* line = qobject_cast<QLineEdit*>(FindFirstFocus(*this)))
+        line->selectAll();
     RunSoon([this] { OnOpened(); });
     return exec() == Accepted;
 }

@@ -23,8 +23,13 @@ TEST_F(Criteria, PickExactlyTheirRidesInBothModes)
     const Id tire = build.TireOn("Aero", "Slick").GetId();
     const Id lamp = build.Equipment("Lamp", "Lights", build.Bike("Tourer").GetId()).GetId();
     build.Ride({.date = CDate(31, 12, 2025), .distance = 30, .totalTime = 5400, .gear = "Racer", .altitude = 500});
-    build.Ride({.date = CDate(1, 1, 2026), .distance = 20, .gear = "Tourer", .road = "Wet", .altitude = 1000,
-                .unit = Unit::Imperial, .text = "Rain"});
+    build.Ride({.date = CDate(1, 1, 2026),
+                .distance = 20,
+                .gear = "Tourer",
+                .road = "Wet",
+                .altitude = 1000,
+                .unit = Unit::Imperial,
+                .text = "Rain"});
     build.Ride({.date = CDate(4, 1, 2026), .distance = 20, .time = 1800, .odoBefore = 100, .odoAfter = 130});
     build.Ride({.date = CDate(), .distance = 0, .time = 0}).SetTireId(tire, WheelPosition::Back);
 

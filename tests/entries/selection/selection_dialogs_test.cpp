@@ -19,14 +19,21 @@ protected:
         build.Equipment("Head lamp", "Lights", build.Bike("Tourer").GetId());
         build.Equipment("Spare pump", "Pumps");
         build.Ride({.date = CDate(14, 6, 2025), .distance = 30, .gear = "Racer", .weather = "Sun", .altitude = 400});
-        build.Ride({.date = CDate(2, 3, 2026), .distance = 60, .time = 9000, .gear = "Tourer", .trail = "Coast road",
-                    .road = "Wet", .text = "Rain all day", .selected = false});
+        build.Ride({.date = CDate(2, 3, 2026),
+                    .distance = 60,
+                    .time = 9000,
+                    .gear = "Tourer",
+                    .trail = "Coast road",
+                    .road = "Wet",
+                    .text = "Rain all day",
+                    .selected = false});
         build.Ride({.date = CDate(5, 4, 2026), .distance = 45, .time = 4500, .gear = "Racer", .selected = false});
         build.Run({.gear = "Trainers"});
         build.Lift({}, {{"Squat"}, {"Press"}});
     }
 
-    bool Select(Driver::Script script, Sport sport = Sport::Bicycle, CDiaryHost::Sports sports = CDiaryHost::Sports::Any)
+    bool Select(Driver::Script script, Sport sport = Sport::Bicycle,
+                CDiaryHost::Sports sports = CDiaryHost::Sports::Any)
     {
         CEntrySelectionDlg dialog(nullptr, diary, sport, sports);
         const bool confirmed = Drive(dialog, std::move(script));
@@ -108,7 +115,9 @@ TEST_F(EntrySelection, ABadRangeOrPatternLeavesTheSelectionAlone)
         ExpectMessage(Msg::ErrorInRegularExpression);
         ui.Click("Text", Typing("pattern", "[abc")).ExpectText("selected", "1");
 
-        ui.Click("Select all").Click("Distance", [](Driver& distance) { distance.Keys("45\t").Click("OK"); }).Click("OK");
+        ui.Click("Select all")
+            .Click("Distance", [](Driver& distance) { distance.Keys("45\t").Click("OK"); })
+            .Click("OK");
     });
     EXPECT_THAT(SelectedRides(), ElementsAre(3));
 }
@@ -116,16 +125,27 @@ TEST_F(EntrySelection, ABadRangeOrPatternLeavesTheSelectionAlone)
 TEST_F(EntrySelection, EachSportOffersItsOwnCriteriaAndCancelRestoresThemAll)
 {
     EXPECT_FALSE(Select([&](Driver& ui) {
-        ui.ExpectDisabled({"Ski", "Swimming"}).Click("Invert select").ExpectText("dates", "02. March 2026 to 05. April 2026");
-        ui.Click("Running").ExpectText("Gear", "Shoe").ExpectDisabled({"Speed", "Altitude", "Road", "Wheel"}).Click("Clear");
+        ui.ExpectDisabled({"Ski", "Swimming"})
+            .Click("Invert select")
+            .ExpectText("dates", "02. March 2026 to 05. April 2026");
+        ui.Click("Running")
+            .ExpectText("Gear", "Shoe")
+            .ExpectDisabled({"Speed", "Altitude", "Road", "Wheel"})
+            .Click("Clear");
         EXPECT_EQ(ui.Title(), "Training entry selection: Running & jogging");
-        ui.Click("Weightlifting").ExpectDisabled({"Gear", "Trail", "Distance", "Weather"}).Click("Clear").Click("Cancel");
+        ui.Click("Weightlifting")
+            .ExpectDisabled({"Gear", "Trail", "Distance", "Weather"})
+            .Click("Clear")
+            .Click("Cancel");
     }));
     EXPECT_THAT(SelectedRides(), ElementsAre(1));
     EXPECT_EQ(diary.runningEntries.CountSelected() + diary.weightEntries.CountSelected(), 2);
 
-    Select([](Driver& ui) { ui.ExpectDisabled({"Bike", "Weightlifting"}).Click("OK"); }, Sport::Running,
-           CDiaryHost::Sports::OnlyThis);
+    Select(
+        [](Driver& ui) {
+            ui.ExpectDisabled({"Bike", "Weightlifting"}).Click("OK");
+        },
+        Sport::Running, CDiaryHost::Sports::OnlyThis);
 }
 
 TEST_F(EntrySelection, EntriesArePickedOneByOneInTheOrderLastUsed)
@@ -140,7 +160,10 @@ TEST_F(EntrySelection, EntriesArePickedOneByOneInTheOrderLastUsed)
             list.PickRow("list", 0).ExpectText("count", "2 entries, 1 selected").Click("OK");
         });
         ui.Click("Deselect individual", Picking("14. June 2025"));
-        ui.Click("Weightlifting").Click("Deselect individual", Picking("Squat")).ExpectText("selected", "0").Click("OK");
+        ui.Click("Weightlifting")
+            .Click("Deselect individual", Picking("Squat"))
+            .ExpectText("selected", "0")
+            .Click("OK");
     });
     EXPECT_THAT(SelectedRides(), ElementsAre(3));
 }

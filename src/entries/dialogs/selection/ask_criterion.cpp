@@ -24,7 +24,8 @@ std::optional<Criterion> AskObjects(QWidget* parent, CDiary& diary, Sport sport,
     CSelectOnObjectDlg::Options options{.noun = std::move(noun),
                                         .sport = sharedByAllSports ? Sport::Bicycle : sport,
                                         .attribute = AttributeFlag::Selectable,
-                                        .undefinedLine = kind == ObjectKind::Weather || kind == ObjectKind::RoadCondition};
+                                        .undefinedLine =
+                                            kind == ObjectKind::Weather || kind == ObjectKind::RoadCondition};
     if (kind != ObjectKind::Rating)
         options.filter = diary.settings.GetBool(kAttributeFilterKey, false);
 

@@ -124,17 +124,19 @@ Item CEntrySelectionDlg::MakeCommands()
 
 Item CEntrySelectionDlg::MakeGroups()
 {
-    m_groups = ListView("groups", {{"Name"}, {"Entries", 10, Align::Right}, {"Active", 10}})->Lines(4)->Sorted();
-    const Item buttons = Grid{
-        {GroupCommand("&Select group", [this](CSelectGroup& group) { m_selection.SelectGroup(group); }),
-         Command("&Create new group...", [this] { OnCreateGroup(); })},
-        {GroupCommand("A&ppend group", [this](CSelectGroup& group) { m_selection.AppendGroup(group); }),
-         GroupCommand("R&ename group...", [this](CSelectGroup& group) { OnRenameGroup(group); })},
-        {GroupCommand("Change to gr&oup", [this](CSelectGroup& group) { m_selection.ChangeToGroup(group); }),
-         GroupCommand("&Delete group", [this](CSelectGroup& group) { m_selection.DeleteGroup(group); })},
-        {Command("&Update group", [this] { m_selection.UpdateGroup(); }),
-         Command("&Restore to group", [this] { m_selection.RestoreToGroup(); })},
-        {CheckField("active", "Active", m_chosenIsActive)}};
+    m_groups = ListView("groups", {{"Name"}, {"Entries", 10, Align::Right}, {"Active", 10, Align::Centre}})
+                   ->Lines(4)
+                   ->Sorted();
+    const Item buttons =
+        Grid{{GroupCommand("&Select group", [this](CSelectGroup& group) { m_selection.SelectGroup(group); }),
+              Command("&Create new group...", [this] { OnCreateGroup(); })},
+             {GroupCommand("A&ppend group", [this](CSelectGroup& group) { m_selection.AppendGroup(group); }),
+              GroupCommand("R&ename group...", [this](CSelectGroup& group) { OnRenameGroup(group); })},
+             {GroupCommand("Change to gr&oup", [this](CSelectGroup& group) { m_selection.ChangeToGroup(group); }),
+              GroupCommand("&Delete group", [this](CSelectGroup& group) { m_selection.DeleteGroup(group); })},
+             {Command("&Update group", [this] { m_selection.UpdateGroup(); }),
+              Command("&Restore to group", [this] { m_selection.RestoreToGroup(); })},
+             {CheckField("active", "Active", m_chosenIsActive)}};
     return Group{"Select &groups", Row{m_groups, Column{buttons, Stretch()}},
                  Row{"Current group:", NameLabel("currentGroup"), Hint("groupCount")}};
 }
@@ -170,7 +172,8 @@ QPushButton* CEntrySelectionDlg::GroupCommand(const std::string& text, std::func
 void CEntrySelectionDlg::SetEnableRules()
 {
     for (const CriterionButton& criterion : kCriterionButtons)
-        EnableWhen({criterion.text}, [this, kind = criterion.kind] { return IsCriterionAvailable(m_diary, m_sport, kind); });
+        EnableWhen({criterion.text},
+                   [this, kind = criterion.kind] { return IsCriterionAvailable(m_diary, m_sport, kind); });
     EnableWhen({"Select individual"},
                [this] { return m_mode == SelectMode::Or && m_selection.GetEntries().CountSelected(false) > 0; });
     EnableWhen({"Deselect individual"}, [this] { return m_selection.GetEntries().CountSelected() > 0; });
@@ -215,7 +218,8 @@ void CEntrySelectionDlg::FillGroupList()
     std::vector<ListRow> rows;
     for (const CSelectGroup& group : m_diary.selectGroups)
         if (group.GetSport() == m_sport)
-            rows.push_back({group.GetId(), {group.GetName(), std::to_string(group.CountSet()), group.IsActive() ? "A" : ""}});
+            rows.push_back(
+                {group.GetId(), {group.GetName(), std::to_string(group.CountSet()), group.IsActive() ? "A" : ""}});
     SetText("groupCount", CountOf(rows.size(), "group"));
     m_groups->SetRows(std::move(rows));
 }

@@ -31,7 +31,7 @@ std::string StateText(bool active)
 } // namespace
 
 CSelectOnEquipmentDlg::CSelectOnEquipmentDlg(QWidget* parent, const CDiary& diary)
-    : CPickListDlg(parent, "Select on equipment", {{"Name"}, {"Active", 10}}), m_diary(diary)
+    : CPickListDlg(parent, "Select on equipment", {{"Name"}, {"Active", 10, Align::Centre}}), m_diary(diary)
 {
     SetListBody("&Equipment:");
 }

@@ -31,7 +31,7 @@ CNumberRangeDlg::CNumberRangeDlg(QWidget* parent, const CSetup& setup, Quantity 
 
 void CNumberRangeDlg::SetNumberBody(const Item& options)
 {
-    const std::string unit = GetUnitName(m_quantity.unitKind, m_unit, true);
+    const std::string unit = GetUnitName(m_quantity.unitKind, m_unit);
     SetRangeBody({m_quantity.minLabel, FloatField("min", m_range.min, 0.0f, m_quantity.highest), unit},
                  {m_quantity.maxLabel, FloatField("max", m_range.max, 0.0f, m_quantity.highest), unit}, options);
 }
