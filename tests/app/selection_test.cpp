@@ -1,14 +1,8 @@
 #include "app/app_test.h"
 
-#include <QLabel>
-#include <QStatusBar>
-
-using testing::Contains;
-using testing::Property;
-
 using SelectionCommand = CAppTest;
 
-TEST_F(SelectionCommand, TheStatusPaneFollowsAndOnlyAGroupModifiesTheDiary)
+TEST_F(SelectionCommand, SelectsEntriesAndOnlyAGroupModifiesTheDiary)
 {
     const CKadzDoc& doc = OpenDiary([](CDiary& diary) {
         CDiaryBuilder build(diary);
@@ -17,7 +11,7 @@ TEST_F(SelectionCommand, TheStatusPaneFollowsAndOnlyAGroupModifiesTheDiary)
     });
     Menu("Entry/Select entries",
          [](Driver& ui) { ui.Click("Clear").Click("Text", [](Driver& text) { text.Keys("Rain\n"); }).Click("OK"); });
-    EXPECT_THAT(Frame().statusBar()->findChildren<QLabel*>(), Contains(Property(&QLabel::text, QString("1/2"))));
+    EXPECT_EQ(doc.bikeEntries.CountSelected(), 1);
     EXPECT_FALSE(doc.IsModified());
 
     Run(CommandId::SelectEntries, [](Driver& ui) {
