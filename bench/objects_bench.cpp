@@ -11,9 +11,10 @@ namespace {
 void OpenObjectPanel(benchmark::State& state)
 {
     CKadzApp app;
+    app.InitInstance();
     CKadzDoc doc(app);
     doc.Load(LargeDiaryFile(SizeOf(state)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CObjectPanelDlg panel(nullptr, doc, ObjectKind::Trail, Sport::Bicycle);
         QTimer::singleShot(0, &panel, &QDialog::reject);
         panel.Run();

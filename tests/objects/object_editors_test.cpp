@@ -91,7 +91,7 @@ TEST_F(ObjectEditors, PeriodsAreAddedUpdatedAndDeletedAndLockingAsksFirst)
                 .Keys(DayAndMonth(1, 1))
                 .Click("Update");
             EXPECT_THAT(ui.Items("periods"), ElementsAre(DayAndMonth(1, 1), DayAndMonth(1, 6)));
-            ui.Screenshot("object-periods").PickRow("periods", 1).Click("Delete").ExpectText("count", "1 date");
+            ui.PickRow("periods", 1).Click("Delete").ExpectText("count", "1 date");
 
             ExpectMessage(Msg::ObjectWillBeLocked, Answer::Cancel);
             ui.Check("protected").Check("deletable", false).Click("OK").Check("protected", false);

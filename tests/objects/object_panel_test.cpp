@@ -143,7 +143,7 @@ TEST_F(ObjectPanel, ListsNamesUsesDefaultsAndWhatIsInactive)
         ui.Choose("kind", "Ratings").Pick("list", "Good").Click("Use as default");
         EXPECT_THAT(ui.Rows("list"), ElementsAre(Cells{"Good", "", "4", "<-"}, Cells{std::string(51, 'a'), "", "0", ""},
                                                  Cells{std::string(48, 'b') + "...", "-", "0", ""}));
-        ui.Screenshot("object-panel").Check("activeOnly").ExpectText("count", "2 objects");
+        ui.Check("activeOnly").ExpectText("count", "2 objects");
 
         diary.setup.SetOption(false, Option::ShowReferenceCount);
         profile.WriteString("Options", "xopt", "I");

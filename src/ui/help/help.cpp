@@ -61,6 +61,7 @@ std::string_view HelpPageName(HelpTopic topic)
     case HelpTopic::MergeAndExport: return "merge-and-export";
     case HelpTopic::Options: return "options";
     case HelpTopic::Entries: return "entries";
+    case HelpTopic::ObjectEditors: return "object-editors";
     case HelpTopic::Equipment: return "equipment";
     case HelpTopic::Maintenance: return "maintenance";
     case HelpTopic::Fitness: return "fitness";

@@ -39,6 +39,7 @@ enum class HelpTopic : std::uint8_t {
     MergeAndExport,
     Options,
     Entries,
+    ObjectEditors,
     Equipment,
     Maintenance,
     Fitness,

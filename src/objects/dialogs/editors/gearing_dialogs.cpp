@@ -53,10 +53,10 @@ void CGearingDlg::EnableTeeth()
 CBikeGearingDlg::CBikeGearingDlg(QWidget* parent, CBike& bike)
     : CGearingDlg(parent, "Bike gearing data", GearingForm(bike)), m_bike(bike)
 {
-    std::vector<Form::Line> chainwheels;
+    std::vector<Form::Line> lines{{"Number of chainwheels:", CountField()}, {Gap()}};
     for (int place = 0; place < CBike::kMaxChainwheels; ++place)
-        chainwheels.push_back({Printf("Chainwheel # &%d:", place + 1), TeethField(place)});
-    SetBody(Column{Form{{"Number of chainwheels:", CountField()}}, Group{"Teeth", Form(chainwheels)}, OkCancel()});
+        lines.push_back({Printf("Chainwheel # &%d:", place + 1), TeethField(place), "teeth"});
+    SetBody(Column{Form(lines), OkCancel()});
 
     FollowCount();
     OnChange({"count"}, [this] { Passes(CheckGearCount(m_form)); });

@@ -82,7 +82,8 @@ Item CObjectEditorDlg::Foot(const std::vector<Item>& more)
 {
     std::vector<Item> buttons{AttributesButton(), PropertyButton()};
     buttons.insert(buttons.end(), more.begin(), more.end());
-    return OkCancel(HelpTopic::ObjectPanel, buttons);
+    buttons.emplace_back(Gap());
+    return OkCancel(HelpTopic::ObjectEditors, buttons);
 }
 
 bool CObjectEditorDlg::HasName()

@@ -109,6 +109,6 @@ CWeightTrainingInfoDlg::CWeightTrainingInfoDlg(QWidget* parent, CWeightTraining&
                    Group{"Repetitions",
                          Form{{"M&aximum:", IntField("maxRepetitions", m_form.maxRepetitions, 0, kMaxRepetitions)},
                               {"M&inimum:", IntField("minRepetitions", m_form.minRepetitions, 0, kMaxRepetitions)}}}},
-               Description(), OkCancel(HelpTopic::ObjectPanel, {AttributesButton()})});
+               Description(), OkCancel(HelpTopic::ObjectEditors, {AttributesButton()})});
     EnableWhen({"maxWeight", "minWeight"}, [this] { return !m_form.weightsNotInUse; });
 }

@@ -16,6 +16,9 @@
 
 namespace {
 
+/// Trails tend to have long names.
+constexpr int kListCharacters = 80;
+
 std::unique_ptr<CDialog> MakeEditor(QWidget* parent, CDiary& diary, CKadzObject& object)
 {
     switch (object.GetKind()) {
@@ -68,6 +71,7 @@ CObjectPanelDlg::CObjectPanelDlg(QWidget* parent, CDiaryHost& host, const Object
     EnableWhen({"Clear default"}, [this] { return Objects().HasDefault(m_listing.sport); });
     OnChange({"kind", "sport"}, [this] { OnListingChanged(); });
     OnChange({"activeOnly"}, [this] { Refresh(); });
+    List().setMinimumWidth(fontMetrics().averageCharWidth() * kListCharacters);
     ShowSports();
     SelectAfterRefresh(m_listing.selectedId);
 }

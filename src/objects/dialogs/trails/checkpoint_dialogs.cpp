@@ -41,7 +41,7 @@ CTrailCheckPointsDlg::CTrailCheckPointsDlg(QWidget* parent, TrailForm& trail)
     SetBody(Column{ListWithButtons({.columns = {{"Location"}, {"Distance (" + unit + ")", 10, Align::Right}},
                                     .create = "&Add...",
                                     .copy = {}}),
-                   CloseButton(HelpTopic::ObjectPanel)});
+                   CloseButton(HelpTopic::ObjectEditors)});
     List().Lines(8);
 }
 

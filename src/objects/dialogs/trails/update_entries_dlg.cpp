@@ -38,7 +38,7 @@ CUpdateEntriesDlg::CUpdateEntriesDlg(QWidget* parent, CDiaryHost& host, Msg ques
                                                         {{"Relevant training entries", UpdateScope::Relevant},
                                                          {"Selected training entries", UpdateScope::Selected}}),
                                              Stretch(), Column{Stretch(), Button("&Select", select)}}},
-                   OkCancel(HelpTopic::ObjectPanel)});
+                   OkCancel(HelpTopic::ObjectEditors)});
     EnableWhen({"Select"}, [this] { return m_scope == UpdateScope::Selected; });
 }
 
