@@ -1,11 +1,13 @@
 #include "reports/dialogs/report_runner.h"
 
+#include "reports/dialogs/report_file_setup_dlg.h"
 #include "reports/dialogs/report_paths.h"
+#include "reports/dialogs/report_progress_dlg.h"
 #include "reports/report_test.h"
 #include "support/files.h"
 #include "support/ui/feature_test.h"
 
-#include <QFile>
+#include <QDir>
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -132,4 +134,73 @@ TEST_F(ReportRunner, TheDialogShowsWhatEachReportOffers)
     });
     EXPECT_EQ(diary.equipment.CountSelected(), 0);
     EXPECT_FALSE(QFile::exists(defaultFile));
+}
+
+TEST_F(ReportRunner, TheOptionsReachTheReport)
+{
+    build.Run({.date = CDate(1, 6, 2026)});
+    build.Run({.date = CDate(1, 7, 2026), .selected = false});
+    Run(Report::RunningEntryShort, [](Driver& ui) {
+        ui.Check("selectAll").Check("monthly").Choose("order", "Descending").Screenshot("report-short").Click("OK");
+    });
+    EXPECT_THAT(Read(defaultFile), testing::ContainsRegex("Based on 2 .*July 2026:.*June 2026:"));
+    EXPECT_EQ(diary.runningEntries.CountSelected(), 1);
+}
+
+TEST_F(ReportRunner, TheYearlyReportAsksForItsReferenceYearBeforeTouchingTheFile)
+{
+    build.Ride({.date = CDate(1, 6, 2024), .distance = 40});
+    const auto runYearly = [this](Driver::Script yearDialog) {
+        ExpectDialog([](Driver& ui) { ui.Click("OK"); });
+        Run(Report::Yearly, std::move(yearDialog));
+    };
+    runYearly([](Driver& ui) {
+        EXPECT_THAT(ui.SelectedItems("years"), testing::ElementsAre("2024"));
+        ui.Click("Cancel");
+    });
+    EXPECT_FALSE(QFile::exists(defaultFile));
+    runYearly([](Driver& ui) { ui.Pick("years", "2026").Click("OK"); });
+    const std::string report = Read(defaultFile);
+    EXPECT_THAT(report, HasSubstr("400.0"));
+
+    diary.bikeEntries.SetAllSelected(false);
+    ExpectMessage(Msg::NoEntriesInReferenceYear);
+    Run(Report::Yearly, [](Driver& ui) { ui.Click("OK"); });
+    EXPECT_EQ(Read(defaultFile), report);
+}
+
+TEST_F(ReportRunner, TheProgressWindowShowsTheTimeTaken)
+{
+    CReportProgressDlg progress(defaultFile);
+    progress.Start();
+    CReportText out(&progress);
+    clock.Advance(127s);
+    out.SetStatus("Creating report");
+    out.Line();
+    Driver(progress).ExpectText("elapsed", "02:07").ExpectText("status", "Creating report").Screenshot("progress");
+}
+
+TEST_F(ReportRunner, TheSetupStoresNamesInCapitalsAndOnlyAtOk)
+{
+    const auto rename = [](Driver& ui) -> Driver& {
+        return ui.Pick("reports", "Race report").Type("fileName", "Club/races.txt");
+    };
+    Drive(CReportFileSetupDlg(nullptr), [&](Driver& ui) { rename(ui).Click("Cancel"); });
+    Drive(CReportFileSetupDlg(nullptr),
+          [&](Driver& ui) { rename(ui).Click("Reset filenames").ExpectText("fileName", "KADZ.TXT").Click("OK"); });
+    EXPECT_EQ(GetReportFileName(Report::Race), "KADZ.TXT");
+
+    WriteBytes(defaultFile.toStdString(), {});
+    QDir(TempPath()).mkdir("Reports");
+    Drive(CReportFileSetupDlg(nullptr), [&](Driver& ui) {
+        EXPECT_THAT(rename(ui).Rows("reports"), testing::Contains(Cells{"Race report", "Club/races.txt"}));
+        ui.Screenshot("report-setup");
+        ExpectMessage(Msg::EmptyTextNotAllowed);
+        ui.Type("directory", "").Click("OK").ExpectFocus("directory");
+        ExpectMessage({Msg::PathNotDirectory, Displayed(defaultFile)});
+        ui.Type("directory", defaultFile.toStdString()).Click("OK").ExpectFocus("directory");
+        ui.Type("directory", TempPath("Reports").toStdString()).Click("OK");
+    });
+    EXPECT_EQ(profile.GetString("Report files", "Race-report"), "Club/RACES.TXT");
+    EXPECT_EQ(profile.GetString("Report files", "Report-Directory"), TempPath("Reports/").toStdString());
 }

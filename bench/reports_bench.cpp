@@ -1,0 +1,23 @@
+#include "diaries.h"
+#include "reports/report_table.h"
+
+namespace {
+
+void WriteReport(benchmark::State& state, Report report)
+{
+    const CDiary& diary = LargeDiary(SizeOf(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeReportBody(report, diary, {.weeklySums = true, .monthlySums = true}));
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const ReportKind& kind : ReportKinds()) {
+        // Titles alone would not tell all reports apart.
+        const std::string name = "Report/" + std::to_string(static_cast<int>(kind.id)) + " " + std::string(kind.title);
+        if (kind.body)
+            benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ByRides);
+    }
+    return true;
+}();
+
+} // namespace
