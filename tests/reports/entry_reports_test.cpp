@@ -227,6 +227,7 @@ March 2000:                                                     1:00:00   10.0
 
 TEST_F(EntryReports, WeightsAreGivenAsTheyWereEntered)
 {
+    build.Exercise("Squat").SetWeightsNotInUse(false);
     build.Exercise("Sit-ups").SetWeightsNotInUse(true);
     build.Lift({.date = CDate(2, 3, 2026), .time = 150, .totalTime = 600}, {{"Squat", 110, 8}, {"Sit-ups", 0, 30, 90}})
         .SetWeightUnit(Unit::Imperial);
@@ -237,7 +238,7 @@ Date        : 02. March 2026
 Set Training type                  Reps   Weight            Time
 ----------------------------------------------------------------------
   1 Squat                             8    110.0 pound      1:00
-  2 Sit-ups                          30                     1:30
+  1 Sit-ups                          30                     1:30
 ----------------------------------------------------------------------
                                             Set time:       2:30
 Execise time: 2:30, Total time: 10:00

@@ -39,12 +39,14 @@ void TryToExport(CDiary& diary)
 
 } // namespace
 
-bool ExerciseDiaryFile(ByteView file)
+bool ExerciseDiaryFile(ByteView file, const std::function<void(CDiary&)>& useDiary)
 {
     CDiary diary;
     if (!TryToOpen(diary, file))
         return false;
     SaveAndReopen(diary);
+    if (useDiary)
+        useDiary(diary);
     TryToExport(diary);
     return true;
 }

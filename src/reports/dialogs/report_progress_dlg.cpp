@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kWaitToPaint = 20;
+/// Painting for every line or status would take longer than the report itself.
+constexpr std::chrono::milliseconds kRepaintInterval{100};
 constexpr int kLineCharacters = 64;
 
 } // namespace
@@ -43,17 +45,17 @@ void CReportProgressDlg::Start()
 
 void CReportProgressDlg::Tick()
 {
-    const auto elapsed = std::chrono::floor<std::chrono::seconds>(Clock().Now() - m_start);
-    if (elapsed == m_shownTime)
+    const CClock::Instant now = Clock().Now();
+    if (now < m_nextRepaint)
         return;
-    m_shownTime = elapsed;
-    const int seconds = static_cast<int>(elapsed.count());
-    m_elapsed->setText(ToQt(Printf("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute)));
+    m_nextRepaint = now + kRepaintInterval;
+    if (const auto seconds = static_cast<int>((now - m_start) / std::chrono::seconds(1)); seconds > 0)
+        m_elapsed->setText(ToQt(Printf("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute)));
     repaint();
 }
 
 void CReportProgressDlg::SetStatus(std::string_view text)
 {
     m_status->setText(ToQt(text));
-    m_status->repaint();
+    Tick();
 }

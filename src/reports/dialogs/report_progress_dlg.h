@@ -23,5 +23,5 @@ private:
     QLabel* m_elapsed;
     QLabel* m_status;
     CClock::Instant m_start;
-    std::chrono::seconds m_shownTime{0};
+    CClock::Instant m_nextRepaint;
 };

@@ -5,6 +5,7 @@
 #include "util/string_table.h"
 #include "util/text.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
