@@ -1,5 +1,8 @@
 #include "app/kadz_app.h"
 
+#include "app/calendar/month_printer.h"
+#include "app/dialogs/about_dlg.h"
+#include "app/dialogs/date_format_dlg.h"
 #include "app/document/kadz_doc.h"
 #include "app/frame/child_frame.h"
 #include "app/frame/main_frame.h"
@@ -11,6 +14,7 @@
 #include "util/date_style.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 
 CKadzApp::CKadzApp() : m_frame(std::make_unique<CMainFrame>(*this)) {}
 
@@ -69,4 +73,24 @@ void CKadzApp::OnSetReportFiles()
 void CKadzApp::OnFaq()
 {
     ShowFaq(m_faqPath);
+}
+
+void CKadzApp::OnSetDateFormat()
+{
+    if (CDateFormatDlg(nullptr, DateStyle()).Run()) {
+        WriteDateFormat();
+        RefreshAllDocuments();
+    }
+}
+
+void CKadzApp::OnAppAbout()
+{
+    CAboutDlg().Run();
+}
+
+QPrinter& CKadzApp::GetPrinter()
+{
+    if (!m_printer)
+        m_printer = MakePrinter();
+    return *m_printer;
 }

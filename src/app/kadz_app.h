@@ -6,6 +6,7 @@
 
 class CKadzDoc;
 class CMainFrame;
+class QPrinter;
 
 /// The program: its start and end, its main window, and the commands that need no document.
 class CKadzApp
@@ -19,6 +20,8 @@ public:
 
     CMainFrame& GetMainFrame() const { return *m_frame; }
     bool IsFaqAvailable() const { return m_faqAvailable; }
+    /// Keeps its settings from one print job to the next.
+    QPrinter& GetPrinter();
 
     /// Opens the diary in a window, or brings up the window that it has. Null, after a message, when it cannot.
     CKadzDoc* OpenDocumentFile(const QString& path);
@@ -30,9 +33,12 @@ public:
     void OnFileOpen();
     void OnSetReportFiles();
     void OnFaq();
+    void OnSetDateFormat();
+    void OnAppAbout();
 
 private:
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<QPrinter> m_printer;
     QString m_faqPath;
     bool m_faqAvailable = false;
     int m_newDocuments = 0;

@@ -50,11 +50,11 @@ Groups FileMenu()
         }},
         {.menu = "&File", .commands = {
             {Print, "P&rint...", "Print the calendar, one month on each page.",
-             Always, nullptr, HelpTopic::Printing, "print", "Ctrl+P"},
+             Always, &CKadzView::OnFilePrint, HelpTopic::Printing, "print", "Ctrl+P"},
             {PrintPreview, "Print pre&view...", "See how the month will look on paper.",
-             Always, nullptr, HelpTopic::Printing},
-            {PrintSetup, "Print se&tup...", "Choose the printer and the paper.",
-             Always, nullptr, HelpTopic::Printing},
+             Always, &CKadzView::OnFilePrintPreview, HelpTopic::Printing},
+            {PrintSetup, "Print se&tup...", "Choose the paper and its margins.",
+             Always, &CKadzView::OnFilePrintSetup, HelpTopic::Printing},
         }},
         {.menu = "&File", .commands = {
             {Exit, "E&xit", "Quit Kadenzo, with a question about each unsaved document.",
@@ -145,11 +145,11 @@ Groups ViewMenu()
     return {
         {.menu = "&View", .commands = {
             {NextMonth, "Next month\tN", "View next month.",
-             Always, nullptr, HelpTopic::Calendar, "next-month"},
+             Always, &CKadzView::OnNextMonth, HelpTopic::Calendar, "next-month"},
             {PreviousMonth, "Previous month\tP", "View previous month.",
-             Always, nullptr, HelpTopic::Calendar, "previous-month"},
+             Always, &CKadzView::OnPreviousMonth, HelpTopic::Calendar, "previous-month"},
             {ViewOptions, "View &options...", "Set view options.",
-             Always, nullptr, HelpTopic::ViewOptions},
+             Always, &CKadzView::OnViewOptions, HelpTopic::ViewOptions},
         }},
         {.menu = "&View", .commands = {
             {ViewYearly, "&Yearly", "View the selected entries year by year.",
@@ -319,7 +319,7 @@ Groups OptionsMenu()
             {SetReportFiles, "Set default &report files...", "Choose the folder and the file names for reports.",
              Always, &CKadzApp::OnSetReportFiles, HelpTopic::Reports},
             {SetDateFormat, "Set &date format...", "Choose how dates are written and when a week starts.",
-             Always, nullptr, HelpTopic::GuideDateFormat},
+             Always, &CKadzApp::OnSetDateFormat, HelpTopic::GuideDateFormat},
         }},
     };
 }
@@ -369,7 +369,7 @@ Groups HelpMenu()
         }},
         {.menu = "&Help", .commands = {
             {About, "&About KADZ...", "Show the program's version.",
-             Always, nullptr, HelpTopic::Index, "about"},
+             Always, &CKadzApp::OnAppAbout, HelpTopic::Index, "about"},
         }},
     };
 }
@@ -381,7 +381,7 @@ Groups OutsideTheMenus()
             {AddBikeEntry, "Add a bicycle entry", "Add a bicycle training entry directly.",
              CanAddRide, nullptr, HelpTopic::BicycleEntry, "add-ride"},
             {Goto, "&Goto...", "Goto year and month.",
-             Always, nullptr, HelpTopic::Calendar},
+             Always, &CKadzView::OnGoto, HelpTopic::Calendar},
             {NextWindow, "Next window", "Switch to the next window.",
              HasDocument, &CMainFrame::OnNextWindow, HelpTopic::Calendar, "", "Ctrl+F6"},
             {PreviousWindow, "Previous window", "Switch to the previous window.",

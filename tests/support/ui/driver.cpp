@@ -58,7 +58,15 @@ QPoint CentreOfRow(QAbstractItemView& view, int row)
     return view.visualRect(index).center();
 }
 
-void RunScript(CDialog& dialog, const Driver::Script& script)
+/// The program's own dialogs, and those of Qt that it opens without a seam.
+bool IsDriven(const QObject& window)
+{
+    constexpr std::array kStandard = {"QFontDialog", "QPageSetupDialog", "QPrintDialog", "QPrintPreviewDialog"};
+    return dynamic_cast<const CDialog*>(&window) ||
+           std::ranges::any_of(kStandard, [&window](const char* name) { return window.inherits(name); });
+}
+
+void RunScript(QDialog& dialog, const Driver::Script& script)
 {
     const std::string title = dialog.windowTitle().toStdString();
     SCOPED_TRACE("in the dialog " + title);
@@ -95,9 +103,9 @@ CDialogWatcher::~CDialogWatcher()
 
 bool CDialogWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* dialog = event->type() == QEvent::Show && !event->spontaneous() ? dynamic_cast<CDialog*>(watched) : nullptr;
-    if (!dialog)
+    if (event->type() != QEvent::Show || event->spontaneous() || !IsDriven(*watched))
         return false;
+    auto* dialog = static_cast<QDialog*>(watched);
     Driver::Script script;
     if (!scripts.empty()) {
         script = std::move(scripts.front());

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/dialog/dialog.h"
+
+class CAboutDlg : public CDialog
+{
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,193 @@
+#include "app/app_test.h"
+#include "app/calendar/kadz_view.h"
+#include "app/calendar/month_printer.h"
+#include "stats/calendar/months.h"
+#include "support/files.h"
+#include "support/ui/screenshots.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+
+using testing::ElementsAre;
+
+namespace {
+
+class Calendar : public CAppTest
+{
+protected:
+    /// Trainings from November 2000 to February 2001.
+    void OpenWinter()
+    {
+        OpenDiary([](CDiary& diary) {
+            CDiaryBuilder build(diary);
+            build.Run({.date = CDate(20, 11, 2000)});
+            build.Ride({.date = CDate(5, 12, 2000), .selected = false});
+            build.Ride({.date = CDate(6, 12, 2000)});
+            build.Ride({.date = CDate(31, 1, 2001)});
+            build.Swim({.date = CDate(10, 2, 2001)});
+        });
+    }
+
+    /// Has the next popup menu read, and the item of that text chosen.
+    void ExpectPopup(const QString& choice = {})
+    {
+        popupItems.clear();
+        QTimer::singleShot(0, &View(), [this, choice] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            menu->close();
+            for (QAction* action : menu->actions()) {
+                popupItems += action->text();
+                if (action->text() == choice)
+                    action->trigger();
+            }
+        });
+    }
+
+    QStringList popupItems;
+};
+
+} // namespace
+
+TEST_F(Calendar, KeysMoveTheDayAndTheDocumentFollows)
+{
+    OpenWinter();
+    const std::pair<const char*, CDate> steps[] = {
+        {"Ctrl+F", {20, 11, 2000}}, {"F", {6, 12, 2000}},          {"Ctrl+L", {10, 2, 2001}}, {"Up", {3, 2, 2001}},
+        {"Shift+L", {31, 1, 2001}}, {"Right", {1, 2, 2001}},       {"Left", {31, 1, 2001}},   {"PgDown", {1, 2, 2001}},
+        {"N", {1, 3, 2001}},        {"PgUp", {28, 2, 2001}},       {"Down", {7, 3, 2001}},    {"X", {7, 3, 2001}},
+        {"P", {28, 2, 2001}},       {"Ctrl+Home", {26, 12, 2026}}, {"Home", {2, 1, 2027}},    {"N", {1, 2, 2027}},
+        {"T", {2, 1, 2027}}};
+    clock.SetToday(CDate(2, 1, 2027));
+    for (const auto& [keys, date] : steps) {
+        Press(keys);
+        EXPECT_EQ(Doc().GetCurrentDate(), date) << keys;
+        EXPECT_TRUE(View().GetMonth().Contains(date)) << keys;
+    }
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(Calendar, TheMouseSelectsDaysAndOpensThePopups)
+{
+    OpenWinter();
+    const QRect ninth = View().GetDayRect(9);
+    QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(ninth.left(), ninth.center().y()));
+    EXPECT_EQ(Doc().GetCurrentDate(), CDate(8, 12, 2026));
+    // The month begins on a Tuesday.
+    QTest::mouseDClick(&View(), Qt::LeftButton, {}, View().GetDayRect(1).center() - QPoint(ninth.width(), 0));
+    EXPECT_EQ(Doc().GetCurrentDate(), CDate(8, 12, 2026));
+
+    ExpectPopup();
+    QTest::mouseDClick(&View(), Qt::LeftButton, {}, ninth.center());
+    EXPECT_EQ(popupItems.value(0), "&Training entries...");
+    EXPECT_EQ(Doc().GetCurrentDate(), CDate(9, 12, 2026));
+
+    ExpectPopup("&Previous month");
+    QTest::mouseClick(&View(), Qt::RightButton, {}, ninth.center());
+    EXPECT_EQ(Doc().GetCurrentDate(), CDate(30, 11, 2026));
+}
+
+TEST_F(Calendar, GotoOffersTheMonthsWithTrainings)
+{
+    OpenWinter();
+    Run(CommandId::Goto, [](Driver& ui) {
+        EXPECT_THAT(ui.Items("year"), ElementsAre("2000", "2001"));
+        EXPECT_THAT(ui.Choose("year", "2000").Items("month"), ElementsAre("November", "December"));
+        EXPECT_THAT(ui.Choose("year", "2001").Items("month"), ElementsAre("January", "February"));
+        ui.Choose("month", "February").Click("OK");
+    });
+    EXPECT_EQ(Doc().GetCurrentDate(), CDate(1, 2, 2001));
+}
+
+TEST_F(Calendar, PrintsOneLandscapePageForEachMonth)
+{
+    OpenWinter();
+    const auto print = [this](const Driver::Script& choose) {
+        ExpectDialog(choose);
+        Run(CommandId::Print, [this](Driver& printing) {
+            app->GetPrinter().setOutputFileName(TempPath("months.pdf"));
+            dynamic_cast<QDialog&>(printing.Window()).QDialog::accept();
+        });
+        const Bytes pdf = ReadBytes(TempPath("months.pdf").toStdString());
+        const QString text = QString::fromLatin1(pdf.data(), std::ssize(pdf));
+        const auto size = QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+))").match(text);
+        EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+        return text.count("/MediaBox");
+    };
+    const CViewOption& printOption = *Doc().viewOptions.GetDefaultPrintOption();
+
+    EXPECT_EQ(print([&](Driver& ui) {
+                  ui.ExpectDisabled({"year", "month", "pages"}).Choose("extent", "Range:");
+                  ExpectMessage("Please enter an integer between 1 and 999.");
+                  ui.Choose("year", "2000").Choose("month", "November").Type("pages", "1000").Click("OK");
+                  ui.ExpectFocus("pages").Type("pages", "3").Click("OK");
+              }),
+              3);
+    EXPECT_EQ(printOption.GetViewDate(), CDate(1, 1, 2001));
+    EXPECT_EQ(print([](Driver& ui) { ui.Choose("extent", "All (4 pages)").Click("OK"); }), 4);
+    EXPECT_EQ(printOption.GetViewDate(), CDate(1, 2, 2001));
+    EXPECT_EQ(print([](Driver& ui) { ui.Click("OK"); }), 1);
+    EXPECT_EQ(printOption.GetViewDate(), CDate(1, 12, 2026));
+    EXPECT_EQ(View().GetShownDate(), CDate(26, 12, 2026));
+
+    app->GetPrinter().setOutputFileName(TempPath("missing/months.pdf"));
+    EXPECT_FALSE(PrintMonths(app->GetPrinter(), Doc(), {CDate::Today()}, {}));
+}
+
+TEST_F(Calendar, PreviewAndSetupOpen)
+{
+    OpenWinter();
+    for (const CommandId command : {CommandId::PrintPreview, CommandId::PrintSetup})
+        Run(command, [](Driver& ui) { ui.Window().close(); });
+    EXPECT_EQ(Doc().viewOptions.GetDefaultPrintOption()->GetViewDate(), CDate(1, 12, 2026));
+}
+
+TEST_F(Calendar, PaintsABusyMonthAtAnySizeAndMovesTheSelectionWithinTwoCells)
+{
+    CKadzDoc doc(*app);
+    doc.Load(ReadBytes(TestDataPath("three-years.KDZ")));
+    const CDate last = doc.bikeEntries.GetLastDate();
+    clock.SetToday(StartOfMonth(last) - 9);
+    doc.SetCurrentDate(StartOfMonth(last) - 20);
+    CDiaryBuilder build(doc);
+    for (const Sport sport : kSports)
+        build.Entry(sport, {.date = CDate::Today() - 3});
+    CKadzView view(Frame(), doc);
+    for (const QSize size : {QSize(1, 1), QSize(330, 240), QSize(640, 400), QSize(1100, 620)}) {
+        view.resize(size);
+        view.grab();
+        SaveScreenshot(view, "calendar-" + std::to_string(size.width()));
+    }
+
+    const int day = view.GetShownDate().GetDay();
+    const auto grabOtherDays = [&] {
+        QPixmap picture = view.grab();
+        for (const int moved : {day, day + 1})
+            QPainter(&picture).fillRect(view.GetDayRect(moved), Qt::black);
+        return picture.toImage();
+    };
+    const QImage whole = view.grab().toImage();
+    const QImage others = grabOtherDays();
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_NE(view.grab().toImage(), whole);
+    EXPECT_EQ(grabOtherDays(), others);
+}
+
+TEST_F(Calendar, TheDateFormatChangesTheWeeksAndTheAboutBox)
+{
+    OpenDiary();
+    SaveScreenshot(Frame(), "calendar-new");
+    Run(CommandId::SetDateFormat, [](Driver& ui) {
+        ui.ExpectText("firstSeparator", ". ").Choose("order", "YMD").ExpectText("firstLetter", "Y");
+        ui.Choose("firstSeparator", "- ").Choose("secondSeparator", "- ").Choose("month", "Month number");
+        ui.Check("century", false).Check("leadingZero", false).Choose("weekStart", "Sunday").Click("OK");
+    });
+    EXPECT_EQ(profile.GetString("Kadz", "Date-format"), "yy- M- d");
+    EXPECT_EQ(View().GetMonth().GetWeekdayName(0), "Sunday");
+    Run(CommandId::About, [](Driver& ui) {
+        ui.ExpectText("title", "Kadenzo (TM) version 3.5.2").ExpectText("releaseDate", "01- 4- 18").Click("OK");
+    });
+}
