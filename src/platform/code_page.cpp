@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -67,6 +68,19 @@ std::optional<char> EncodeChar(char32_t character)
     if (found == kHighBlock.end())
         return std::nullopt;
     return static_cast<char>(kHighBlockStart + (found - kHighBlock.begin()));
+}
+
+std::string EncodeFromUtf8(std::string_view text)
+{
+    const auto leadingOnes = [](char byte) { return std::countl_one(static_cast<unsigned char>(byte)); };
+    std::string result;
+    for (auto byte = text.begin(); byte != text.end();) {
+        char32_t character = *byte & (0x7F >> leadingOnes(*byte));
+        while (++byte != text.end() && leadingOnes(*byte) == 1)
+            character = character << 6 | (*byte & 0x3F);
+        result += EncodeChar(character).value_or('?');
+    }
+    return result;
 }
 
 char ToLower(char byte)

@@ -10,6 +10,8 @@
 char16_t DecodeChar(char byte);
 /// Nothing when the code page lacks the character.
 std::optional<char> EncodeChar(char32_t character);
+/// A character that the code page lacks becomes "?".
+std::string EncodeFromUtf8(std::string_view text);
 
 char ToLower(char byte);
 char ToUpper(char byte);

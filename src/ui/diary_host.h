@@ -37,6 +37,8 @@ public:
     /// Reminds the user of the maintenance that is due for one bike, or with 0 for all. What is done gets logged on
     /// `date`. True when it changed the diary.
     virtual bool CheckScheduledMaintenance(Id bike, WhenNoneIsDue whenNone, CDate date) = 0;
+    /// Logs that a bike's or a wheel's gearing or a cyclo-computer's data was changed, if the user wants such a log.
+    virtual void AddAutomaticMaintenanceEntry(MaintObjectType type, Id object) = 0;
 
     /// Lets the user mark account classes as selected; true when the user confirmed.
     virtual bool SelectAccountClasses() = 0;

@@ -5,4 +5,6 @@ bool CKadzDoc::CheckScheduledMaintenance(Id, WhenNoneIsDue, CDate)
     return false;
 }
 
+void CKadzDoc::AddAutomaticMaintenanceEntry(MaintObjectType, Id) {}
+
 void CKadzDoc::RemindOfComingEvents() {}

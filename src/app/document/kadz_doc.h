@@ -74,6 +74,7 @@ public:
 
     // Maintenance and events: doc_maintenance.cpp
     bool CheckScheduledMaintenance(Id bike, WhenNoneIsDue whenNone, CDate date) override;
+    void AddAutomaticMaintenanceEntry(MaintObjectType type, Id object) override;
     /// Each new window runs this, after the maintenance reminder.
     void RemindOfComingEvents();
 

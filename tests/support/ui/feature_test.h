@@ -25,6 +25,7 @@ public:
     MOCK_METHOD(void, ViewObjectUsage, (const CKadzObject&, Sport), (override));
 
     MOCK_METHOD(bool, CheckScheduledMaintenance, (Id, WhenNoneIsDue, CDate), (override));
+    MOCK_METHOD(void, AddAutomaticMaintenanceEntry, (MaintObjectType, Id), (override));
 
     MOCK_METHOD(bool, SelectAccountClasses, (), (override));
 
