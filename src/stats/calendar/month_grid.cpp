@@ -9,6 +9,8 @@
 #include "util/text.h"
 #include "util/week.h"
 
+#include <map>
+
 namespace {
 
 constexpr int kSunday = 7;
