@@ -1,11 +1,4 @@
-#include "stats/average_speed.h"
-#include "stats/by_object.h"
-#include "stats/fitness_data.h"
-#include "stats/monthly.h"
-#include "stats/per_ride.h"
-#include "stats/training_time.h"
-#include "stats/weekly.h"
-#include "stats/yearly.h"
+#include "support/every_view.h"
 #include "view_test.h"
 
 using testing::ElementsAre;
@@ -167,4 +160,23 @@ TEST_F(ViewFigures, HeartRatesAndCorrelationsTakeOnlyRidesThatHaveThem)
     EXPECT_THAT(HrmFigures(diary, {}).chart.xPositions, ElementsAre(0, 12));
     EXPECT_EQ(HrmFigures(diary, {.value = HrmValue::Recovery}).chart.series[0].values, (Values{0, 0}));
     EXPECT_EQ(AxisOf(CorrelationFigures(diary, Correlation::SpeedByDistance)), std::pair(23.0, 37.0));
+}
+
+TEST_F(ViewFigures, EveryViewCopesWithAnEmptyDiaryAndWithAbsurdValues)
+{
+    const auto paintEveryView = [&] {
+        for (const NamedView& view : kEveryView) {
+            CChartView chart;
+            chart.SetChart(view.compute(diary).chart);
+            EXPECT_FALSE(chart.ToImage(1.0).isNull()) << view.name;
+        }
+    };
+    paintEveryView();
+    const std::pair<CDate, float> absurdities[] = {
+        {CDate(), NAN}, {CDate(0U), INFINITY}, {CDate(0x80000000U), -3e38f}, {CDate::Today(), 1e-40f}};
+    for (const auto& [date, value] : absurdities) {
+        build.Ride({.date = date, .distance = value, .time = value, .odoAfter = value}).SetHrmDataNotAvailable(false);
+        build.Fitness(date, value);
+        paintEveryView();
+    }
 }

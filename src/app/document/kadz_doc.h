@@ -65,6 +65,19 @@ public:
     void OnHeartRateMonitors();
 
     // Statistics: doc_stats.cpp
+    void OnViewYearly();
+    void OnViewMonthly();
+    void OnViewWeekly();
+    void OnViewWeekday();
+    void OnViewTotal();
+    void OnViewAverageSpeed();
+    void OnViewSummaryByBike();
+    void OnViewTrainingTime();
+    void OnViewRatings();
+    void OnViewHrmData();
+    void OnViewFitnessData();
+    void OnViewCorrelation();
+    void OnViewEquipmentUsage();
     void ViewObjectUsage(const CKadzObject& object, Sport sport) override;
 
     // Reports: doc_reports.cpp

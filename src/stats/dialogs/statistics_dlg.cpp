@@ -75,7 +75,9 @@ void CStatisticsDlg::SetChartBody(const std::vector<Item>& options, std::vector<
                                   const std::vector<Item>& buttons)
 {
     figures.push_back(SummaryLine());
-    SetBody(Column{Row{Column{Column(options), Stretch()}, Column(figures)}, Foot(buttons)});
+    QWidget* side = Panel("options", Column{Column(options), Stretch()});
+    side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    SetBody(Column{Row{side, Column(figures)}, Foot(buttons)});
 }
 
 void CStatisticsDlg::Refresh()
