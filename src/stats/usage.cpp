@@ -10,8 +10,12 @@ namespace {
 /// The running number, the date and the time, with which both tables begin a row.
 Cells& AddEntryRow(Table& table, const CEntry& entry)
 {
-    return table.rows.emplace_back(Cells{std::to_string(table.rows.size() + 1), FormatDate(entry.GetDate()),
-                                         FormatSeconds(entry.GetExerciseTime())});
+    Cells& row = table.rows.emplace_back();
+    row.reserve(table.columns.size());
+    row.push_back(std::to_string(table.rows.size()));
+    row.push_back(FormatDate(entry.GetDate()));
+    row.push_back(FormatSeconds(entry.GetExerciseTime()));
+    return row;
 }
 
 Cells TotalRow(const CEntry& total, Unit unit)

@@ -7,7 +7,7 @@ TEST_F(StatisticsCommands, OpenTheirViewsAndLeaveTheDiaryUnchanged)
     const CKadzDoc& doc = OpenDiary([](CDiary& diary) {
         CDiaryBuilder build(diary);
         build.Equipment("Lamp", "Lights", build.Bike("Spare").GetId());
-        build.Ride().SetHrmDataNotAvailable(false);
+        build.Ride().SetHrmTimeWithin(1800);
         build.Fitness(CDate::Today());
     });
     const std::pair<const char*, const char*> views[] = {{"Yearly", "View yearly"},

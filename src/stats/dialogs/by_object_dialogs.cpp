@@ -7,7 +7,7 @@ CTotalMileageDlg::CTotalMileageDlg(QWidget* parent, CDiaryHost& host) : CStatist
     Choices kinds = ChoicesOf(TextList::ObjectKinds);
     std::erase_if(
         kinds, [](const Choice& kind) { return !HasObjectKind(Sport::Bicycle, static_cast<ObjectKind>(kind.value)); });
-    SetBody(Column{Row{"&View by:", ChoiceField("kind", m_settings.kind, kinds), Gap(),
+    SetBody(Column{Row{"&View by:", Compact(ChoiceField("kind", m_settings.kind, kinds)), Gap(),
                        CheckField("all", "Show &all", m_settings.showAll)},
                    GridPane(14), SummaryLine(), Foot({SelectButton()})});
     RefreshOn({"kind", "all"});

@@ -1,5 +1,6 @@
 #include "stats/dialogs/statistics_dlg.h"
 
+#include "stats/dialogs/view_controls.h"
 #include "ui/chart/chart_view.h"
 #include "ui/lists/grid.h"
 
@@ -14,7 +15,10 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, CDiaryHost& host, const std::str
 QSize CStatisticsDlg::sizeHint() const
 {
     constexpr QSize kLinesForAChart(72, 44);
-    return CDialog::sizeHint().expandedTo(m_chart ? kLinesForAChart * fontMetrics().height() : QSize());
+    constexpr QSize kLinesForWiderCells(6, 0); // which another choice may bring
+    const int line = fontMetrics().height();
+    const QSize needed = CDialog::sizeHint();
+    return m_chart ? needed.expandedTo(kLinesForAChart * line) : needed + kLinesForWiderCells * line;
 }
 
 QWidget* CStatisticsDlg::ChartPane()
@@ -75,8 +79,7 @@ void CStatisticsDlg::SetChartBody(const std::vector<Item>& options, std::vector<
                                   const std::vector<Item>& buttons)
 {
     figures.push_back(SummaryLine());
-    QWidget* side = Panel("options", Column{Column(options), Stretch()});
-    side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    QWidget* side = Compact(Panel("options", Column{Column(options), Stretch()}));
     SetBody(Column{Row{side, Column(figures)}, Foot(buttons)});
 }
 

@@ -41,7 +41,7 @@ protected:
     QWidget* SaveBox(const std::string& text = "Save settings");
     /// Help and Close, with `extras` on their left.
     Item Foot(const std::vector<Item>& extras = {});
-    /// The shape of every view with a chart: its options down the left, and the figures in all the room that is left.
+    /// The shape of a view with a chart: its options down the left, and the figures in all the room that is left.
     void SetChartBody(const std::vector<Item>& options, std::vector<Item> figures, const std::vector<Item>& buttons);
 
     /// The grid's column widths become part of the view's settings.

@@ -63,8 +63,8 @@ void CViewFitnessDataDlg::ViewAll()
 CViewCorrelationDlg::CViewCorrelationDlg(QWidget* parent, CDiaryHost& host)
     : CStatisticsDlg(parent, host, "View correlation")
 {
-    SetChartBody({Labelled("&View:", ChoiceField("view", m_correlation, ChoicesOf(TextList::CorrelationViews)))},
-                 {ChartPane()}, {SelectButton("&Select"), CopyButton("&Copy")});
+    CChoiceField* views = ChoiceField("view", m_correlation, ChoicesOf(TextList::CorrelationViews));
+    SetBody(Column{Row{"&View:", Compact(views)}, ChartPane(), Foot({SelectButton("&Select"), CopyButton("&Copy")})});
     RefreshOn({"view"});
 }
 

@@ -80,6 +80,12 @@ void CYearField::AskForYear()
         MoveTo(dialog.GetYear());
 }
 
+QWidget* Compact(QWidget* control)
+{
+    control->setSizePolicy(QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
+    return control;
+}
+
 Choices ChoicesForYear(TextList list, int year)
 {
     Choices choices;

@@ -39,5 +39,8 @@ private:
     QPushButton* m_goto;
 };
 
+/// Keeps a control as narrow as its contents.
+QWidget* Compact(QWidget* control);
+
 /// The items of a list whose texts name the year.
 Choices ChoicesForYear(TextList list, int year);

@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kCrowd = 120;
 /// Beyond this many, the outline of a jagged line crosses itself so often that filling it takes too long.
 constexpr std::size_t kMaxJoinedPoints = 400;
+/// The same for fewer points, by the pixels that the line travels up and down.
+constexpr qreal kMaxJoinedTravel = 8000;
 
 /// The points that fall into one column of pixels.
 struct PixelColumn
@@ -46,6 +48,14 @@ void PaintDenseCurve(CChartCanvas& canvas, const Points& points, const QColor& c
         if (i > 0)
             painter.drawLine(columns[i - 1].last, column.first);
     }
+}
+
+qreal VerticalTravel(const Points& points)
+{
+    qreal travel = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        travel += std::abs(points[i].y() - points[i - 1].y());
+    return travel;
 }
 
 QImage SymbolImage(qreal radius, qreal pixel, std::size_t series, const QColor& colour)
@@ -91,7 +101,12 @@ void PaintCurve(CChartCanvas& canvas, const Points& points, const QPen& pen)
     if (points.size() > kCrowd)
         fitting.setWidthF(0.8 * pen.widthF());
     canvas.Painter().setPen(fitting);
-    canvas.Painter().drawPolyline(points.data(), static_cast<int>(points.size()));
+    if (VerticalTravel(points) <= kMaxJoinedTravel) {
+        canvas.Painter().drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i)
+        canvas.Painter().drawLine(points[i - 1], points[i]);
 }
 
 void PaintArea(CChartCanvas& canvas, const Points& points, qreal baseline, QColor colour)
