@@ -7,15 +7,22 @@
 
 namespace {
 
-/// The running number, the date and the time, with which both tables begin a row.
-Cells& AddEntryRow(Table& table, const CEntry& entry)
+/// A row for each entry, begun with the running number, the date and the time.
+void AddEntryRows(Table& table, const auto& entries, const auto& addDistances)
 {
-    Cells& row = table.rows.emplace_back();
-    row.reserve(table.columns.size());
-    row.push_back(std::to_string(table.rows.size()));
-    row.push_back(FormatDate(entry.GetDate()));
-    row.push_back(FormatSeconds(entry.GetExerciseTime()));
-    return row;
+    CDate date;
+    std::string dateText; // worded once for all entries of a day, as it is most of the work
+    for (const auto* entry : entries) {
+        if (std::exchange(date, entry->GetDate()) != entry->GetDate())
+            dateText = FormatDate(date);
+        Cells& row = table.rows.emplace_back();
+        row.reserve(table.columns.size());
+        row.push_back(std::to_string(table.rows.size()));
+        row.push_back(dateText);
+        row.push_back(FormatSeconds(entry->GetExerciseTime()));
+        addDistances(row, *entry);
+    }
+    table.rows.emplace_back();
 }
 
 Cells TotalRow(const CEntry& total, Unit unit)
@@ -80,14 +87,12 @@ Figures EquipmentUsageFigures(const CDiary& diary, Id equipmentId)
 
     const Unit unit = diary.setup.GetUnit(UnitKind::Distance);
     const EquipmentUsage usage = GetEquipmentUsage(diary, *item);
-    for (const CBikeEntry* ride : usage.rides) {
-        Cells& row = AddEntryRow(table, *ride);
-        row.push_back(FormatNumber(ride->GetDistanceIn(unit), -2));
-        row.push_back(FormatNumber(ride->GetOdoDistanceIn(unit), -1));
-    }
+    AddEntryRows(table, usage.rides, [unit](Cells& row, const CBikeEntry& ride) {
+        row.push_back(FormatNumber(ride.GetDistanceIn(unit), -2));
+        row.push_back(FormatNumber(ride.GetOdoDistanceIn(unit), -1));
+    });
     Cells total = TotalRow(usage.total, unit);
     total.push_back(FormatNumber(usage.total.GetOdoDistanceSumIn(unit), -1));
-    table.rows.emplace_back();
     table.rows.push_back(usage.rides.empty() ? Cells{"", "Not used"} : total);
     return {.table = std::move(table), .summary = CountOf(usage.rides.size(), "record") + " shown"};
 }
@@ -102,11 +107,10 @@ Figures ObjectUsageFigures(const CDiary& diary, Sport sport)
                 .endsInTotal = true};
     const Unit unit = diary.setup.GetUnit(UnitKind::Distance);
     CSummaryEntry total;
-    for (const CEntry* entry : diary.Entries(sport).GetSelected()) {
-        AddEntryRow(table, *entry).push_back(UsedDistanceText(*entry, unit));
-        total.AddEntry(*entry);
-    }
-    table.rows.emplace_back();
+    AddEntryRows(table, diary.Entries(sport).GetSelected(), [&](Cells& row, const CEntry& entry) {
+        row.push_back(UsedDistanceText(entry, unit));
+        total.AddEntry(entry);
+    });
     table.rows.push_back(TotalRow(total, unit));
     return {.table = std::move(table), .summary = Printf("No. of entries: %d", total.GetCount())};
 }
