@@ -51,19 +51,6 @@ EquipmentUsage GetEquipmentUsage(const CDiary& diary, const CEquipment& item)
     return usage;
 }
 
-const CBaseName* FindCarrier(const CDiary& diary, const CEquipment& item)
-{
-    const CEquipmentType* type = diary.equipmentTypes.FindById(item.GetTypeId());
-    if (!type || item.GetAttachedId() == 0)
-        return nullptr;
-    switch (type->GetAttachKind()) {
-    case AttachKind::Bike: return diary.bikes.FindById(item.GetAttachedId());
-    case AttachKind::Wheel: return diary.wheels.FindById(item.GetAttachedId());
-    case AttachKind::Tire: return diary.tires.FindById(item.GetAttachedId());
-    }
-    return nullptr;
-}
-
 std::string NameWithCarrier(const CDiary& diary, const CEquipment& item)
 {
     const CBaseName* carrier = FindCarrier(diary, item);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/diary.h"
+#include "model/equipment/carrier.h"
 #include "stats/figures.h"
 
 struct EquipmentUsage
@@ -10,8 +10,6 @@ struct EquipmentUsage
 };
 
 EquipmentUsage GetEquipmentUsage(const CDiary& diary, const CEquipment& item);
-/// The bike, wheel or tire that the item is attached to; null when there is none, or the item's type is gone.
-const CBaseName* FindCarrier(const CDiary& diary, const CEquipment& item);
 /// "Lamp @Racer", or "Lamp @[?]Racer" when the attachment is conditional.
 std::string NameWithCarrier(const CDiary& diary, const CEquipment& item);
 

@@ -1,22 +1,11 @@
 #include "entries/dialogs/selection/part_dialogs.h"
 
+#include "model/equipment/carrier.h"
 #include "util/text.h"
 
 namespace {
 
 constexpr std::size_t kEquipmentNameLength = 30;
-
-const CBaseName* FindCarrier(const CDiary& diary, const CEquipment& piece)
-{
-    if (const CEquipmentType* type = diary.equipmentTypes.FindById(piece.GetTypeId())) {
-        switch (type->GetAttachKind()) {
-        case AttachKind::Bike: return diary.bikes.FindById(piece.GetAttachedId());
-        case AttachKind::Wheel: return diary.wheels.FindById(piece.GetAttachedId());
-        case AttachKind::Tire: return diary.tires.FindById(piece.GetAttachedId());
-        }
-    }
-    return nullptr;
-}
 
 std::string NameOn(const std::string& name, const CBaseName* carrier)
 {
