@@ -1,13 +1,14 @@
 # The everyday commands. Each installs the Debian packages that it needs and leaves the building to CMake.
 
-BUILD_PACKAGES := g++ cmake ninja-build ccache mold qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev \
+BUILD_PACKAGES := g++ cmake ninja-build ccache mold qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev libx11-dev \
                   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 INSTALL := scripts/install-packages
-SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')
 CTEST := ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc) --test-dir
 FUZZ_SECONDS ?= 600
+PREFIX ?= $(HOME)/.local
 
-.PHONY: program run test sanitize screenshots bench fuzz format check-format clean
+.PHONY: program run install test desktop-test sanitize screenshots bench fuzz format check-format clean
 
 # build(preset, target)
 build = $(INSTALL) $(BUILD_PACKAGES) && cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --target $(2)
@@ -18,9 +19,16 @@ program:
 run: program
 	build/release/kadenzo
 
+install: program
+	cmake --install build/release --prefix $(PREFIX)
+
 test:
 	@$(call build,release,all)
 	$(CTEST) build/release
+
+desktop-test: program
+	@$(INSTALL) xvfb xauth openbox xdotool
+	scripts/desktop-test build/release/kadenzo
 
 sanitize:
 	@$(call build,sanitize,all)

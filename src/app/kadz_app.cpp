@@ -4,8 +4,11 @@
 #include "app/dialogs/about_dlg.h"
 #include "app/dialogs/date_format_dlg.h"
 #include "app/document/kadz_doc.h"
+#include "app/files/diary_files.h"
+#include "app/files/recent_files.h"
 #include "app/frame/child_frame.h"
 #include "app/frame/main_frame.h"
+#include "app/settings/startup_options.h"
 #include "platform/profile.h"
 #include "reports/dialogs/report_file_setup_dlg.h"
 #include "ui/desktop.h"
@@ -14,7 +17,27 @@
 #include "util/date_style.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+/// The corner of the window's frame and the size of its inside, as `move` and `resize` take them.
+QRect RectOf(const QWidget& window)
+{
+    return {window.pos(), window.size()};
+}
+
+void Place(QWidget& window, const QRect& rect)
+{
+    window.resize(rect.size());
+    // The screen that it was on may have been unplugged since.
+    if (QGuiApplication::screenAt(rect.center()))
+        window.move(rect.topLeft());
+}
+
+} // namespace
 
 CKadzApp::CKadzApp() : m_frame(std::make_unique<CMainFrame>(*this)) {}
 
@@ -22,17 +45,40 @@ CKadzApp::~CKadzApp() = default;
 
 void CKadzApp::InitInstance(const QStringList& files)
 {
+    if (const std::optional<QRect> rect = ReadWindowPosition())
+        Place(*m_frame, *rect);
+    const QRect startRect = RectOf(*m_frame);
     m_frame->show();
+    m_frame->Perform(ReadStartupOptions);
     m_faqPath = QString::fromStdString(Profile().GetString(Section::kProgram, "FAQ-Path", kBuiltInFaqPath));
     m_faqAvailable = QFileInfo(m_faqPath).size() > 0;
     m_frame->Perform([&] {
         for (const QString& file : files)
             OpenDocumentFile(file);
     });
+    m_startRect = startRect;
+}
+
+void CKadzApp::ExitInstance()
+{
+    if (m_windowRect && GetProfileBool(Section::kOptions, "Reposition", true))
+        WriteWindowPosition(*m_windowRect);
+}
+
+void CKadzApp::RememberWindowRect()
+{
+    if (m_startRect && !m_frame->isMinimized() && (m_windowRect || RectOf(*m_frame) != m_startRect))
+        m_windowRect = RectOf(*m_frame);
 }
 
 CKadzDoc* CKadzApp::OpenDocumentFile(const QString& path)
 {
+    for (CChildFrame* window : m_frame->GetWindows()) {
+        if (IsSameFile(window->GetDocument()->GetPathName(), path)) {
+            m_frame->Activate(*window);
+            return window->GetDocument().get();
+        }
+    }
     const auto doc = std::make_shared<CKadzDoc>(*this);
     if (!doc->OnOpenDocument(path))
         return nullptr;
@@ -61,13 +107,25 @@ void CKadzApp::OnFileNew()
 
 void CKadzApp::OnFileOpen()
 {
-    if (const std::optional<QString> path = Desktop().PickFile({.title = "Open"}))
+    const FileRequest request{
+        .title = "Open", .start = GetDiaryFolder(), .filters = {kDiaryFileFilter, kAnyFileFilter}};
+    if (const std::optional<QString> path = Desktop().PickFile(request))
         OpenDocumentFile(*path);
 }
 
 void CKadzApp::OnSetReportFiles()
 {
     CReportFileSetupDlg(m_frame.get()).Run();
+}
+
+void CKadzApp::OnSetViewEditor()
+{
+    const QString editor = QStandardPaths::findExecutable(QString::fromStdString(GetViewEditor()));
+    const FileRequest request{.title = "View editor",
+                              .start = editor.isEmpty() ? "/usr/bin" : editor,
+                              .filters = {kAnyFileFilter, "Exe files (*.exe)"}};
+    if (const std::optional<QString> path = Desktop().PickFile(request))
+        Profile().WriteString(Section::kProgram, "ViewEditor", path->toStdString());
 }
 
 void CKadzApp::OnFaq()

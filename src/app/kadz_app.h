@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class CKadzDoc;
 class CMainFrame;
@@ -17,6 +19,9 @@ public:
 
     /// Shows the main window, reads the profile and opens the files.
     void InitInstance(const QStringList& files = {});
+    void ExitInstance();
+    /// Notes where the main window is, for the next start.
+    void RememberWindowRect();
 
     CMainFrame& GetMainFrame() const { return *m_frame; }
     bool IsFaqAvailable() const { return m_faqAvailable; }
@@ -35,10 +40,13 @@ public:
     void OnFaq();
     void OnSetDateFormat();
     void OnAppAbout();
+    void OnSetViewEditor();
 
 private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<QPrinter> m_printer;
+    std::optional<QRect> m_startRect;  ///< None while the program starts.
+    std::optional<QRect> m_windowRect; ///< None until the window is moved or resized.
     QString m_faqPath;
     bool m_faqAvailable = false;
     int m_newDocuments = 0;

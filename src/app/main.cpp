@@ -1,4 +1,5 @@
 #include "app/kadz_app.h"
+#include "app/settings/ini_profile.h"
 #include "platform/seam.h"
 #include "ui/qt_services.h"
 
@@ -11,13 +12,18 @@ int main(int argc, char* argv[])
     const QApplication qt(argc, argv);
     // Qt has just taken the C locale from the environment, but numbers always have a decimal point.
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setDesktopFileName("kadenzo");
 
+    CIniProfile profile(CIniProfile::GetUserPath());
     CRepaintingClock clock;
     CQtMessageBoxes messageBoxes;
+    const Seam<CProfile>::Override profileInForce(profile);
     const Seam<CClock>::Override clockInForce(clock);
     const Seam<CMessageBoxes>::Override messageBoxesInForce(messageBoxes);
 
     CKadzApp app;
     app.InitInstance(QApplication::arguments().mid(1));
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app.ExitInstance();
+    return status;
 }

@@ -1,4 +1,8 @@
 #include "app/app_test.h"
+#include "app/commands/enabling_rules.h"
+
+#include <QTest>
+#include <QToolBar>
 
 using testing::ElementsAre;
 
@@ -23,4 +27,93 @@ TEST_F(Commands, AreReachedByMenuAndByKey)
     EXPECT_FALSE(doc.IsModified());
     Press("F7", [](Driver& ui) { ui.PickRow("list", 0).Click("Use as default HRM").Click("Close"); });
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(Commands, AreEnabledByWhatTheDiaryHolds)
+{
+    using enum CommandId;
+    CKadzDoc& doc = OpenDiary([](CDiary& diary) { diary.maintTypes.DeleteAll(); });
+    CDiaryBuilder build(doc);
+    const auto enabled = [&doc] {
+        const CommandState state(&doc, true);
+        std::set<CommandId> ids;
+        for (const CommandGroup& group : CommandTable())
+            for (const Command& command : group.commands)
+                if (command.rule(state))
+                    ids.insert(command.id);
+        return ids;
+    };
+    std::set<CommandId> expected = enabled();
+    const auto expectAlso = [&](std::initializer_list<CommandId> ids) {
+        for (const CommandId id : ids)
+            EXPECT_TRUE(expected.insert(id).second) << FindCommand(id).text << " was enabled too early";
+        EXPECT_EQ(enabled(), expected) << "with " << FindCommand(*ids.begin()).text;
+    };
+
+    build.Lift({.rating = "", .selected = false});
+    expectAlso(
+        {ExportData, MergeDocument, ViewTrainingTime, WeightTrainingReport, ObjectsReport, TrainingTypesDataReport});
+    build.Fitness(CDate::Today());
+    expectAlso({ViewFitnessData, FitnessReport});
+    doc.weightEntries.SetAllSelected(true);
+    expectAlso({ViewYearly, ViewMonthly, ViewWeekly, ViewWeekday, ViewTotal});
+    build.Ride({.selected = false});
+    expectAlso({SelectEntries, AddBikeEntry, DefineGoals, GearingChart, Trailseek, TrailDataReport, CheckpointReport,
+                TrainingFitnessReport});
+    build.Ride();
+    expectAlso({ViewAverageSpeed, ViewRatings, ViewCorrelation, SummaryReport, MonthlyReport, WeeklyReport,
+                WeekdayReport, BikeEntryFullReport, BikeEntryShortReport, BikeEntryTextReport});
+    build.Ride({.date = CDate(1, 1, 2020), .gear = "Second bike"});
+    expectAlso({YearlyReport, ViewSummaryByBike});
+    build.Wheel("Front");
+    expectAlso({Attachments, WheelUsageReport});
+    build.Equipment("Lamp", "Lights");
+    expectAlso({EquipmentAttachments, ViewEquipmentUsage, EquipmentUsageReport, EntryEquipmentReport});
+    build.Account(CDate::Today(), "Parts", 10.0f);
+    expectAlso({AccountBrowser, AccountFilter, AccountClassFilter, AccountingReport});
+    doc.personal.emplace();
+    expectAlso({HeartRateAdvisor});
+
+    doc.SetReadOnly(true);
+    for (const CommandId id :
+         {MergeDocument, Attachments, EquipmentAttachments, AddBikeEntry, AddAccountRecords, DefineGoals})
+        expected.erase(id);
+    EXPECT_EQ(enabled(), expected);
+}
+
+TEST_F(Commands, TheStatusBarDescribesTheActiveDocument)
+{
+    Driver ui(Frame());
+    OpenDiary([](CDiary& diary) {
+        CDiaryBuilder(diary).Ride();
+        CDiaryBuilder(diary).Ride({.selected = false});
+    });
+    ui.ExpectText("entryCount", "2/1").ExpectText("readOnly", "RW").ExpectText("viewOption", "default");
+    ExpectMessage(Msg::OfferSetupGuide, Answer::No);
+    Press("Ctrl+N");
+    ui.ExpectText("entryCount", "0/0");
+    Press("Ctrl+F6");
+    ui.ExpectText("entryCount", "2/1");
+    Menu("File/Close");
+    Menu("File/Close");
+    ui.ExpectText("entryCount", "");
+}
+
+TEST_F(Commands, TheHelpPointerExplainsEvenAGreyedButton)
+{
+    OpenDiary();
+    const QToolBar* toolbar = Frame().findChild<QToolBar*>();
+    const auto click = [toolbar](CommandId id) {
+        for (QAction* action : toolbar->actions())
+            if (action->data() == static_cast<int>(id))
+                QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+    };
+    Press("Shift+F1");
+    click(CommandId::AccountBrowser);
+    EXPECT_EQ(ShownHelpTopic(), HelpTopic::Accounting);
+    Press("Shift+F1");
+    Press("F7");
+    EXPECT_EQ(ShownHelpTopic(), HelpTopic::GuideHeartRateMonitors);
+    Press("F1");
+    EXPECT_EQ(ShownHelpTopic(), HelpTopic::Calendar);
 }

@@ -1,29 +1,34 @@
 #include "app/document/kadz_doc.h"
 
 #include "app/files/diary_files.h"
+#include "app/files/recent_files.h"
+#include "app/frame/main_frame.h"
+#include "app/kadz_app.h"
+#include "ui/desktop.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 void CKadzDoc::OnNewDocument(const QString& title)
 {
     m_title = title;
     CreateBuiltinMaintTypes();
     m_builtinMaintTypeCount = maintTypes.size();
+    LoadDefaultList(accountClasses, GetDefaultListPath(DefaultList::AccountClasses));
+    if (AskYesNo(Msg::OfferSetupGuide))
+        RunSetupGuide();
 }
 
 bool CKadzDoc::OnOpenDocument(const QString& path)
 {
     if (!LoadDiaryFile(*this, path))
         return false;
-    m_path = path;
-    m_title = QFileInfo(path).fileName();
-    m_lastChange = Clock().Now();
+    SetPathName(path);
     ApplyOpeningSelection();
     m_modified = Upgrade();
     schedules.CheckAll(bikeEntries);
 
     const CViewOption* option = viewOptions.GetDefaultViewOption();
-    if (option && option->TestFlag(ViewFlag::SaveViewDate))
+    if (option && option->TestFlag(ViewFlag::SaveViewDate) && option->GetViewDate().IsSet())
         m_currentDate = option->GetViewDate();
     return true;
 }
@@ -39,5 +44,75 @@ void CKadzDoc::OnFirstActivation()
 
 bool CKadzDoc::SaveModified()
 {
+    if (!m_modified)
+        return true;
+    const Answer answer =
+        ShowMessageBox(Displayed("Save changes to " + m_title + "?"), {BoxIcon::Question, BoxButtons::YesNoCancel});
+    return answer == Answer::No || (answer == Answer::Yes && OnFileSave());
+}
+
+bool CKadzDoc::OnFileSave()
+{
+    return m_path.isEmpty() ? OnFileSaveAs() : OnSaveDocument(m_path);
+}
+
+bool CKadzDoc::OnFileSaveAs()
+{
+    std::optional<QString> path =
+        Desktop().PickFile({.kind = FileRequest::Kind::Save,
+                            .title = "Save As",
+                            .start = m_path.isEmpty() ? QDir(GetDiaryFolder()).filePath(m_title + ".KDZ") : m_path,
+                            .filters = {kDiaryFileFilter, kAnyFileFilter},
+                            .defaultSuffix = "KDZ"});
+    if (!path)
+        return false;
+    // Not every desktop's picker adds the suffix, and then it has asked about the wrong file.
+    if (QFileInfo(*path).suffix().isEmpty()) {
+        *path += ".KDZ";
+        if (QFileInfo::exists(*path) &&
+            !AskYesNo(Displayed(*path + " already exists.\nDo you want to replace it?"), Answer::No))
+            return false;
+    }
+    return OnSaveDocument(*path);
+}
+
+void CKadzDoc::CheckAutosave()
+{
+    const bool isWanted = setup.IsOptionSet(Option::AutoSave) && !m_path.isEmpty();
+    const bool hasRested = Clock().Now() - m_lastChange >= std::chrono::minutes(setup.GetAutoSaveMinutes());
+    if (!isWanted || !m_modified || !m_changedSinceAutosave || !hasRested)
+        return;
+    // The document stays modified, and after a failure the next try waits for a whole interval.
+    m_changedSinceAutosave = !SaveDiaryFile(*this, m_path, SaveMode::Quiet);
+    m_lastChange = Clock().Now();
+}
+
+void CKadzDoc::OnExportData()
+{
+    if (!m_path.isEmpty() || OnFileSaveAs())
+        ExportDiaryFile(*this, m_path);
+}
+
+bool CKadzDoc::OnSaveDocument(const QString& path)
+{
+    if (!docInfo)
+        OnDocumentInfo();
+    if (setup.IsOptionSet(Option::CheckSchedulesOnSave) && !m_app.GetMainFrame().isMinimized() &&
+        CheckScheduledMaintenance(0, WhenNoneIsDue::SayNothing, CDate::Today()))
+        MarkModifiedAndRefresh();
+
+    if (!SaveDiaryFile(*this, path, SaveMode::Normal))
+        return false;
+    SetPathName(path);
     return true;
+}
+
+void CKadzDoc::SetPathName(const QString& path)
+{
+    const QFileInfo file(path);
+    m_path = file.absoluteFilePath();
+    m_title = file.fileName();
+    m_modified = false;
+    m_lastChange = Clock().Now();
+    AddRecentFile(m_path);
 }

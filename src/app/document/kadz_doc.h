@@ -48,6 +48,19 @@ public:
     void OnFirstActivation();
     /// Offers to save the changes; false when the document must stay open.
     bool SaveModified();
+    /// Both are false when the user cancelled or was told of a failure.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    /// Saves quietly if the document has rested for long enough after a change.
+    void CheckAutosave();
+    void OnExportData();
+
+    // Its settings: doc_settings.cpp
+    void OnPersonalInfo();
+    void OnDocumentInfo();
+    void OnGeneralOptions();
+    void OnMeasuring();
+    void OnClearResourceSettings();
 
     // Training entries: doc_entries.cpp
 
@@ -97,6 +110,11 @@ public:
     // Merging: doc_merge.cpp
 
 private:
+    bool OnSaveDocument(const QString& path);
+    /// The document now is what that file holds.
+    void SetPathName(const QString& path);
+    void RunSetupGuide();
+
     CKadzApp& m_app;
     QString m_path;
     QString m_title;

@@ -1,21 +1,32 @@
 #include "app/files/diary_files.h"
 
+#include "app/files/safe_save.h"
+#include "model/list_file.h"
 #include "platform/clock.h"
 #include "ui/common/progress_dlg.h"
 #include "ui/desktop.h"
 #include "ui/help/help.h"
+#include "ui/qt_text.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
 constexpr int kWaitWhenDone = 500;
+/// Far beyond any diary: a film dropped on the window must not be read into memory.
+constexpr qint64 kMaxFileSize = 1 << 30;
 constexpr char kUnknownReason[] = "Error: unkown reason.";
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 std::optional<Bytes> ReadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     Bytes bytes(file.size(), '\0');
     if (file.read(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
@@ -33,6 +44,61 @@ CDiary::Progress ShowProgress(TextList steps)
         if (step == FileStep::Done)
             WaitMilliseconds(kWaitWhenDone);
     };
+}
+
+void ShowNoProgress(FileStep step)
+{
+    if (step == FileStep::Done)
+        WaitMilliseconds(kWaitWhenDone);
+}
+
+/// For writing, which is only done when the bytes are on the disk.
+CDiary::Progress ShortOfDone(const CDiary::Progress& progress)
+{
+    return [&progress](FileStep step) {
+        if (step != FileStep::Done)
+            progress(step);
+    };
+}
+
+/// False when the diary was saved but the backups failed.
+bool WriteDiary(CDiary& diary, const QString& path, SaveMode mode)
+{
+    const CWaitCursor busy;
+    CReplacementFile file(ToPath(path));
+    const CDiary::Progress progress = mode == SaveMode::Quiet ? ShowNoProgress : ShowProgress(TextList::SavingSteps);
+    diary.stamp.Touch();
+    file.Write(diary.Store(ShortOfDone(progress)));
+    const bool wantsBackups = mode == SaveMode::Normal && diary.setup.IsOptionSet(Option::BackupMode);
+    const bool backedUp = !wantsBackups || RotateBackups(ToPath(path), diary.setup.GetBackupLevel());
+    file.Commit();
+    progress(FileStep::Done);
+    return backedUp;
+}
+
+void WriteExport(CDiary& diary, const QString& path)
+{
+    const CWaitCursor busy;
+    CReplacementFile file(ToPath(path));
+    const CDiary::Progress progress = ShowProgress(TextList::ExportingSteps);
+    file.Write(diary.Export(ShortOfDone(progress)));
+    file.Commit();
+    progress(FileStep::Done);
+}
+
+void ReportFailedWrite(const QString& path, const std::string& reason)
+{
+    const QString text = "Could not write %1.\n%2.\n\nAn earlier file of that name is left as it was.";
+    ShowMessageBox(Displayed(text.arg(path, QString::fromLocal8Bit(reason.c_str()))), BoxIcon::Stop);
+}
+
+Message DescribeDamagedList(const CArchiveError& error)
+{
+    switch (error.GetCause()) {
+    case CArchiveError::Cause::BadIndex: return "Bad index found.";
+    case CArchiveError::Cause::BadClass: return "Bad class found.";
+    default: return kUnknownReason;
+    }
 }
 
 Message DescribeDamagedDiary(const CArchiveError& error)
@@ -74,4 +140,63 @@ bool LoadDiaryFile(CDiary& diary, const QString& path)
         ShowMessageBox(DescribeDamagedDiary(error), BoxIcon::Stop);
     }
     return false;
+}
+
+bool SaveDiaryFile(CDiary& diary, const QString& path, SaveMode mode)
+{
+    try {
+        if (!WriteDiary(diary, path, mode))
+            ShowMessageBox(Msg::BackupFailed);
+        return true;
+    } catch (const CSaveError& error) {
+        if (error.GetStage() == CSaveError::Stage::Creating)
+            ShowMessageBox(Msg::FailedToOpenFile, BoxIcon::None);
+        else
+            ReportFailedWrite(path, error.code().message());
+        return false;
+    }
+}
+
+void ExportDiaryFile(CDiary& diary, const QString& diaryPath)
+{
+    const QString path = QFile::decodeName(ToPath(diaryPath).replace_extension(".DAT").c_str());
+    const Message cannotOpen = Displayed("Error opening file " + path);
+    if (path == diaryPath || IsSameFile(path, diaryPath)) {
+        ShowMessageBox(cannotOpen);
+        return;
+    }
+    try {
+        WriteExport(diary, path);
+        ShowMessageBox(Displayed("Data exported to " + path), BoxIcon::Information);
+    } catch (const CExportError&) {
+        ReportFailedWrite(path, "A text or a list is too long for the export");
+    } catch (const CSaveError& error) {
+        if (error.GetStage() == CSaveError::Stage::Creating)
+            ShowMessageBox(cannotOpen);
+        else
+            ReportFailedWrite(path, error.code().message());
+    }
+}
+
+QString GetDefaultListPath(DefaultList list)
+{
+    const std::string name = ListItem(TextList::DefaultListFiles, static_cast<int>(list));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(ToQt(name));
+}
+
+void LoadDefaultList(CBaseList& list, const QString& path)
+{
+    try {
+        if (const std::optional<Bytes> file = ReadFile(path))
+            LoadListFile(list, *file);
+    } catch (const CArchiveError& error) {
+        ShowMessageBox(DescribeDamagedList(error), BoxIcon::Stop);
+    }
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    // Not by the inode, which a diary may share with its first backup.
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }

@@ -4,6 +4,7 @@
 #include "ui/qt_text.h"
 
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -73,6 +74,10 @@ std::unique_ptr<QMenu> CCommandBars::MakePopup(const std::vector<PopupItem>& ite
         action->setEnabled(command.isEnabled());
         QObject::connect(action, &QAction::triggered, &command, &QAction::trigger);
     }
+    // Only the menus of a menu bar find their way to the status bar.
+    QStatusBar* status = m_window.statusBar();
+    QObject::connect(popup.get(), &QMenu::hovered, [status](QAction* item) { status->showMessage(item->statusTip()); });
+    QObject::connect(popup.get(), &QMenu::aboutToHide, status, &QStatusBar::clearMessage);
     return popup;
 }
 

@@ -3,6 +3,7 @@
 #include "app/calendar/kadz_view.h"
 #include "app/commands/enabling_rules.h"
 #include "app/document/kadz_doc.h"
+#include "app/files/recent_files.h"
 #include "app/frame/child_frame.h"
 #include "app/kadz_app.h"
 #include "ui/desktop.h"
@@ -11,12 +12,30 @@
 #include "ui/qt_text.h"
 #include "util/string_table.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
+
+constexpr QSize kDefaultSize(1100, 720);
+constexpr std::chrono::minutes kAutosaveTick(1);
+
+QStringList LocalFilesOf(const QDropEvent& event)
+{
+    QStringList files;
+    for (const QUrl& url : event.mimeData()->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
 
 std::vector<CChildFrame*> OpenWindowsOf(const QMdiArea& area, QMdiArea::WindowOrder order)
 {
@@ -32,12 +51,20 @@ std::vector<CChildFrame*> OpenWindowsOf(const QMdiArea& area, QMdiArea::WindowOr
 CMainFrame::CMainFrame(CKadzApp& app)
     : m_app(app), m_area(new QMdiArea), m_bars(*this, {.runCommand = [this](CommandId id) { RunCommand(id); },
                                                        .recentFiles = [this] { return ListRecentFiles(); },
-                                                       .windows = [this] { return ListWindows(); }})
+                                                       .windows = [this] { return ListWindows(); }}),
+      m_panes(*statusBar()), m_contextHelp(*this)
 {
     setWindowTitle(ToQt(kProgramTitle));
     setWindowIcon(LoadIcon("app"));
     setCentralWidget(m_area);
-    resize(1100, 720);
+    setAcceptDrops(true);
+    resize(kDefaultSize.boundedTo(screen()->availableSize() * 0.9));
+    for (const CommandId id : {CommandId::Toolbar, CommandId::StatusBar})
+        m_bars.GetAction(id).setCheckable(true);
+
+    auto* autosaveTimer = new QTimer(this);
+    connect(autosaveTimer, &QTimer::timeout, this, &CMainFrame::CheckAutosave);
+    autosaveTimer->start(kAutosaveTick);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
         if (m_actionsRunning == 0)
             Refresh();
@@ -62,7 +89,9 @@ void CMainFrame::Perform(const std::function<void()>& action)
 
 void CMainFrame::RunCommand(CommandId id)
 {
-    if (IsEnabled(id))
+    if (m_contextHelp.IsPointing())
+        m_contextHelp.Explain(FindCommand(id).help);
+    else if (IsEnabled(id))
         Perform([this, id] { FindCommand(id).handler.Run(GetTarget()); });
 }
 
@@ -129,6 +158,17 @@ CommandTarget CMainFrame::GetTarget()
     return {m_app, *this};
 }
 
+void CMainFrame::CheckAutosave()
+{
+    // An open dialog may have the diary half edited, or its selection replaced for the moment.
+    if (m_actionsRunning > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    Perform([this] {
+        for (CKadzDoc* doc : GetDocuments())
+            doc->CheckAutosave();
+    });
+}
+
 void CMainFrame::OnFileClose()
 {
     CKadzDoc& doc = *GetTarget().doc;
@@ -174,12 +214,58 @@ void CMainFrame::OnPreviousWindow()
 
 void CMainFrame::OnHelp()
 {
-    ShowHelp(GetActiveWindow() ? HelpTopic::Calendar : HelpTopic::Index);
+    ShowHelp(GetHelpTopic());
 }
 
 void CMainFrame::OnContextHelp()
 {
-    OnHelp();
+    m_contextHelp.StartPointing(GetHelpTopic());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Perform([this, event] {
+        if (std::ranges::all_of(GetDocuments(), &CKadzDoc::SaveModified)) {
+            CloseHelp();
+            event->accept();
+        }
+    });
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    m_app.RememberWindowRect();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_app.RememberWindowRect();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Never as a move, after which the file manager would delete the file.
+    event->setDropAction(Qt::CopyAction);
+    event->setAccepted(!LocalFilesOf(*event).isEmpty());
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // The file manager waits until this returns, and opening may ask questions.
+    QTimer::singleShot(0, this, [this, files = LocalFilesOf(*event)] {
+        for (const QString& file : files)
+            Perform([&] { m_app.OpenDocumentFile(file); });
+    });
+}
+
+HelpTopic CMainFrame::GetHelpTopic() const
+{
+    return GetActiveWindow() ? HelpTopic::Calendar : HelpTopic::Index;
 }
 
 CChildFrame* CMainFrame::GetActiveWindow() const
@@ -191,7 +277,10 @@ CChildFrame* CMainFrame::GetActiveWindow() const
 
 std::vector<CCommandBars::ListedItem> CMainFrame::ListRecentFiles()
 {
-    return {};
+    std::vector<CCommandBars::ListedItem> items;
+    for (const QString& path : GetRecentFiles())
+        items.push_back({QFileInfo(path).fileName(), "Open " + path, [this, path] { OpenRecentFile(path); }});
+    return items;
 }
 
 std::vector<CCommandBars::ListedItem> CMainFrame::ListWindows()
@@ -203,11 +292,22 @@ std::vector<CCommandBars::ListedItem> CMainFrame::ListWindows()
     return items;
 }
 
+void CMainFrame::OpenRecentFile(const QString& path)
+{
+    Perform([&] {
+        if (!m_app.OpenDocumentFile(path))
+            RemoveRecentFile(path);
+    });
+}
+
 void CMainFrame::Refresh()
 {
     const CommandTarget target = GetTarget();
     const CommandState state(target.doc, m_app.IsFaqAvailable());
     m_bars.Update(target, state);
+    m_bars.GetAction(CommandId::Toolbar).setChecked(!m_bars.GetToolbar().isHidden());
+    m_bars.GetAction(CommandId::StatusBar).setChecked(!statusBar()->isHidden());
+    m_panes.Update(state);
     UpdateTitles();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/frame/command_bars.h"
+#include "app/frame/context_help.h"
+#include "app/frame/status_panes.h"
 
 class CChildFrame;
-class CStatusPanes;
 class QMdiArea;
 
 /// The program's window: menus, toolbar, status bar, and the windows of the open documents.
@@ -30,6 +31,8 @@ public:
     std::vector<CChildFrame*> GetWindowsOf(const CKadzDoc& doc) const;
     std::vector<CKadzDoc*> GetDocuments() const;
     CommandTarget GetTarget();
+    /// Runs every minute, but leaves the documents alone while the user is in the middle of something.
+    void CheckAutosave();
 
     void OnFileClose();
     void OnToggleToolbar();
@@ -43,14 +46,24 @@ public:
     void OnContextHelp();
 
 private:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    HelpTopic GetHelpTopic() const;
     CChildFrame* GetActiveWindow() const;
     std::vector<CCommandBars::ListedItem> ListRecentFiles();
     std::vector<CCommandBars::ListedItem> ListWindows();
+    void OpenRecentFile(const QString& path);
     void Refresh();
     void UpdateTitles();
 
     CKadzApp& m_app;
     QMdiArea* m_area;
     CCommandBars m_bars;
+    CStatusPanes m_panes;
+    CContextHelp m_contextHelp;
     int m_actionsRunning = 0;
 };

@@ -1,0 +1,91 @@
+#include "app/frame/main_frame.h"
+#include "app/kadz_app.h"
+#include "diaries.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fstream>
+
+namespace {
+
+/// Writes the large diary, without the reminders that would wait for an answer.
+QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size)
+{
+    CDiary diary;
+    diary.Load(LargeDiaryFile(size));
+    diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
+    diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
+    diary.events.DeleteAll();
+    const QString path = folder.filePath("LARGE.KDZ");
+    std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
+    return path;
+}
+
+/// From Linux's account of the process.
+double PeakMebibytesOf(const QProcess& process)
+{
+    std::ifstream status("/proc/" + std::to_string(process.processId()) + "/status");
+    double kibibytes = 0;
+    for (std::string word; status >> word;)
+        if (word == "VmHWM:")
+            status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+void OpenToPaintedCalendar(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    const QString path = WriteLargeDiary(folder, SizeOf(state));
+    CKadzApp app;
+    app.InitInstance();
+    CMainFrame& frame = app.GetMainFrame();
+    for (auto _ : state) {
+        frame.Perform([&] { app.OpenDocumentFile(path); });
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        frame.RunCommand(CommandId::FileClose);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenToPaintedCalendar)->Apply(ByRides)->Iterations(kColdRuns);
+
+/// What every command costs on top of its own work.
+void UpdateCommandsAndPanes(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    CKadzApp app;
+    app.InitInstance({WriteLargeDiary(folder, SizeOf(state))});
+    for (auto _ : state) {
+        EmptyCaches(state);
+        app.GetMainFrame().Perform([] {});
+    }
+}
+BENCHMARK(UpdateCommandsAndPanes)->Apply(ByRides)->Iterations(kColdRuns);
+
+/// The real program in a process of its own, for this one also holds the other benchmarks' diaries. Only the counter
+/// matters, not the time.
+void MemoryOfTheProgram(benchmark::State& state)
+{
+    constexpr unsigned long kSecondsToOpen = 5;
+    const QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", folder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QApplication::applicationDirPath() + "/kadenzo", {WriteLargeDiary(folder, SizeOf(state))});
+    if (!program.waitForStarted())
+        state.SkipWithError("the program does not start");
+    for (auto _ : state)
+        QThread::sleep(kSecondsToOpen);
+    state.counters["peak MiB"] = PeakMebibytesOf(program);
+    program.kill();
+    program.waitForFinished();
+}
+BENCHMARK(MemoryOfTheProgram)->Apply(ByRides)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,24 @@
+# The program, the default lists that it looks for beside itself, and their installation.
+
+add_executable(make_default_lists tools/make_default_lists.cpp)
+target_link_libraries(make_default_lists PRIVATE kadenzo_core)
+
+set(KADENZO_DEFAULT_LISTS DRGS.DAT DMTS.DAT ACLS.DAT)
+list(TRANSFORM KADENZO_DEFAULT_LISTS PREPEND ${PROJECT_BINARY_DIR}/)
+file(GLOB KADENZO_DEFAULT_SOURCES res/defaults/*.txt)
+add_custom_command(OUTPUT ${KADENZO_DEFAULT_LISTS}
+                   COMMAND make_default_lists ${PROJECT_SOURCE_DIR}/res/defaults ${PROJECT_BINARY_DIR}
+                   DEPENDS make_default_lists ${KADENZO_DEFAULT_SOURCES})
+add_custom_target(default_lists DEPENDS ${KADENZO_DEFAULT_LISTS})
+
+add_executable(kadenzo src/app/main.cpp)
+target_link_libraries(kadenzo PRIVATE kadenzo_app)
+add_dependencies(kadenzo default_lists)
+
+# The program and its lists share a folder of their own, and a link puts it on the path.
+install(TARGETS kadenzo DESTINATION lib/kadenzo)
+install(FILES ${KADENZO_DEFAULT_LISTS} DESTINATION lib/kadenzo)
+file(CREATE_LINK ../lib/kadenzo/kadenzo ${PROJECT_BINARY_DIR}/kadenzo-link SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/kadenzo-link DESTINATION bin RENAME kadenzo)
+install(FILES res/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kadenzo.svg)
+install(FILES res/kadenzo.desktop DESTINATION share/applications)
