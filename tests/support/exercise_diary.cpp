@@ -1,6 +1,6 @@
 #include "support/exercise_diary.h"
 
-#include "model/diary.h"
+#include "model/merge/merge.h"
 
 namespace {
 
@@ -28,6 +28,18 @@ void SaveAndReopen(CDiary& diary)
         throw std::logic_error("the diary changed by being saved and read");
 }
 
+void TryToMerge(CDiary& diary, ByteView file)
+{
+    CDiary source;
+    source.Load(file);
+    source.Upgrade();
+    try {
+        MergeDocument(diary, std::move(source), MergeOptions::Everything());
+    } catch (const CListFullError&) {
+        // A file may well say that a list has handed out its last id.
+    }
+}
+
 void TryToExport(CDiary& diary)
 {
     try {
@@ -44,6 +56,7 @@ bool ExerciseDiaryFile(ByteView file, const std::function<void(CDiary&)>& useDia
     CDiary diary;
     if (!TryToOpen(diary, file))
         return false;
+    TryToMerge(diary, file);
     SaveAndReopen(diary);
     if (useDiary)
         useDiary(diary);
