@@ -46,7 +46,7 @@ Groups FileMenu()
             {DocumentInfo, "&Document info...", "Give the document a title and a description.",
              Always, &CKadzDoc::OnDocumentInfo, HelpTopic::GuideDocumentInfo},
             {MergeDocument, "&Merge document...", "Add the contents of another document to this one.",
-             CanMerge, nullptr, HelpTopic::MergeAndExport},
+             CanMerge, &CKadzDoc::OnMergeDocument, HelpTopic::MergeAndExport},
         }},
         {.menu = "&File", .commands = {
             {Print, "P&rint...", "Print the calendar, one month on each page.",

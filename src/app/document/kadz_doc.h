@@ -108,6 +108,7 @@ public:
     bool SelectAccountClasses() override;
 
     // Merging: doc_merge.cpp
+    void OnMergeDocument();
 
 private:
     bool OnSaveDocument(const QString& path);

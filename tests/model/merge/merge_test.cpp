@@ -245,11 +245,8 @@ TEST_F(Merge, KeepsTheTargetsRecordsAndTheStampsOfTheMovedOnes)
 {
     const auto bytesOf = [](auto& list) {
         std::vector<Bytes> records;
-        for (CBase& record : list) {
-            CArchive ar = CArchive::ForStoring();
-            record.Serialize(ar);
-            records.push_back(ar.TakeBytes());
-        }
+        for (CBase& record : list)
+            records.push_back(Stored(record));
         return records;
     };
     const auto records = [&] {
