@@ -1,12 +1,14 @@
 #include "ui/qt_services.h"
 
 #include "ui/desktop.h"
+#include "ui/help/help.h"
 #include "ui/qt_text.h"
 #include "util/app_options.h"
 #include "util/string_table.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -52,6 +54,16 @@ std::vector<Answer> AnswersOf(BoxButtons buttons)
     return {Answer::Ok};
 }
 
+/// Gives a message that has a help page a button for it, which leaves the box open.
+void OfferHelp(QMessageBox& box, const Message& message)
+{
+    if (message.id != Msg::ComputedSpeedVeryHigh && message.id != Msg::AverageSpeedVeryHigh)
+        return;
+    QPushButton* button = box.addButton(QMessageBox::Help);
+    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(button, &QPushButton::clicked, button, [] { ShowHelp(HelpTopic::HighAverageSpeed); });
+}
+
 } // namespace
 
 Answer CQtMessageBoxes::Show(const Message& message, const BoxType& type)
@@ -66,6 +78,7 @@ Answer CQtMessageBoxes::Show(const Message& message, const BoxType& type)
         if (answer == type.defaultAnswer.value_or(answers.front()))
             box.setDefaultButton(button);
     }
+    OfferHelp(box, message);
     if (IsAudible(type.icon))
         QApplication::beep();
 

@@ -100,7 +100,7 @@ Groups EntryMenu()
     return {
         {.menu = "&Entry", .commands = {
             {TrainingEntries, "&Training entries...", "Create, edit and delete training entries.",
-             Always, nullptr, HelpTopic::Entries, "entries", "Alt+Shift+E"},
+             Always, &CKadzDoc::OnTrainingEntries, HelpTopic::Entries, "entries", "Alt+Shift+E"},
             {SelectEntries, "&Select entries...", "Choose the entries that graphs and reports work on.",
              HasDistanceEntries, &CKadzDoc::OnSelectEntries, HelpTopic::Selection, "select", "Alt+Shift+S"},
         }},
@@ -305,7 +305,7 @@ Groups OptionsMenu()
              Always, &CKadzDoc::OnGeneralOptions, HelpTopic::Options},
             {EntryDataOptions, "&Training entry data options...",
              "Set the checks and defaults for new training entries.",
-             Always, nullptr, HelpTopic::GuideEntryOptions},
+             Always, &CKadzDoc::OnEntryDataOptions, HelpTopic::GuideEntryOptions},
             {FitnessOptions, "Fitness entry data options...", "Change/set fitness entry options.",
              Always, nullptr, HelpTopic::Fitness},
             {Measuring, "&Measuring...", "Choose metric or non-metric units.",
@@ -379,7 +379,7 @@ Groups OutsideTheMenus()
     return {
         {.menu = "", .commands = {
             {AddBikeEntry, "Add a bicycle entry", "Add a bicycle training entry directly.",
-             CanAddRide, nullptr, HelpTopic::BicycleEntry, "add-ride"},
+             CanAddRide, &CKadzDoc::OnAddBikeEntry, HelpTopic::BicycleEntry, "add-ride"},
             {Goto, "&Goto...", "Goto year and month.",
              Always, &CKadzView::OnGoto, HelpTopic::Calendar},
             {NextWindow, "Next window", "Switch to the next window.",

@@ -63,6 +63,9 @@ public:
     void OnClearResourceSettings();
 
     // Training entries: doc_entries.cpp
+    void OnTrainingEntries();
+    void OnAddBikeEntry();
+    void OnEntryDataOptions();
 
     // Selection: doc_selection.cpp
     void OnSelectEntries();
@@ -115,6 +118,7 @@ private:
     /// The document now is what that file holds.
     void SetPathName(const QString& path);
     void RunSetupGuide();
+    void OnEntriesChanged();
 
     CKadzApp& m_app;
     QString m_path;

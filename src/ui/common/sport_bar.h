@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/settings/value_list.h"
 #include "model/sport.h"
 #include "ui/dialog/field.h"
 
@@ -22,3 +23,6 @@ private:
 };
 
 CSportBar* SportBar(const std::string& name, Sport& sport);
+
+/// The sport that a dialog was left on; the bicycle when the setting names none.
+Sport GetSavedSport(const CValueList& settings, SettingKey key);

@@ -1,0 +1,128 @@
+#include "entries/dialogs/sports/weight_entry_dlg.h"
+
+namespace {
+
+using End = WeightForm::End;
+using Step = WeightForm::Step;
+
+/// The set fields are read by their own buttons, and so are texts that OK does not look at.
+CLineField* SetField(const std::string& name, std::string& text)
+{
+    CLineField* field = TextField(name, text)->Width(8);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
+}
+
+} // namespace
+
+CWeightEntryDlg::CWeightEntryDlg(QWidget* parent, CDiaryHost& host, CWeightEntry& entry)
+    : CEntryDlg(parent, host, entry, m_lifting, "weight training entry data"), m_lifting(host.GetDiary(), entry),
+      m_grid(GridCtrl("sets")->Lines(6))
+{
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetBody(Column{Row{Column{DateSection("Amount of sleep:"), SetsSection()},
+                       Column{Group{"Training", ObjectLines(),
+                                    Form{TimeLine("Exerc&ise:", "exerciseTime", m_lifting.exerciseTime),
+                                         TimeLine("Ela&psed:", "totalTime", m_lifting.totalTime)}},
+                              HeartRateSection()},
+                       NotesSection()},
+                   OkCancel(HelpTopic::Entries, {SelectGroupsButton()})});
+    ConnectCommonFields();
+    ConnectSets();
+    OnEnter({"exerciseTime"}, [this] {
+        if (m_lifting.ProposeExerciseTime())
+            ShowValues({"exerciseTime"});
+    });
+}
+
+Item CWeightEntryDlg::SetsSection()
+{
+    return Group{
+        "Sets",
+        Row{Form{{"Tr&aining type:", ChoiceField("trainingType", m_lifting.IdOf(ObjectKind::TrainingType))},
+                 {"&Weight:", SetField("weight", m_lifting.weight), UnitOf(UnitKind::Weight)},
+                 {"Repetition&s:", SetField("repetitions", m_lifting.repetitions)},
+                 TimeLine("Set &time:", "setTime", m_lifting.setTime)},
+            Column{Button("Add to e&nd", [this] { TakeSetFields(m_lifting.AddSet(End::Bottom)); }),
+                   Button("Add to t&op", [this] { TakeSetFields(m_lifting.AddSet(End::Top)); }),
+                   Button("Rep&lace", [this] { TakeSetFields(m_lifting.ReplaceSet()); })}},
+        Row{m_grid, Column{Button("Up", [this] { MoveSet(Step::Up); }), Button("Down", [this] { MoveSet(Step::Down); }),
+                           Button("Edit", [this] { OnEditSet(); }), Button("Delete", [this] { OnDeleteSet(); })}}};
+}
+
+void CWeightEntryDlg::ConnectSets()
+{
+    OnChange({"sets"}, [this] { OnRowChanged(); });
+    EnableWhen({"weight"},
+               [this] { return !m_lifting.GetExercise() || !m_lifting.GetExercise()->GetWeightsNotInUse(); });
+    EnableWhen({"Add to end", "Add to top"}, [this] { return m_lifting.GetExercise() && !m_lifting.IsEditing(); });
+    EnableWhen({"Replace"}, [this] { return m_lifting.GetExercise() && m_lifting.IsEditing(); });
+    EnableWhen({"Up"}, [this] { return m_lifting.CanMove(Step::Up); });
+    EnableWhen({"Down"}, [this] { return m_lifting.CanMove(Step::Down); });
+    EnableWhen({"Edit", "Delete"}, [this] { return m_lifting.selected.has_value(); });
+}
+
+void CWeightEntryDlg::OnInitDialog()
+{
+    FillObjectCombo(ObjectKind::TrainingType);
+    FillSetsGrid();
+    m_grid->LoadColumnWidths(m_host.GetDiary().settings, SettingsGroup::WeightEntry);
+    CEntryDlg::OnInitDialog();
+}
+
+void CWeightEntryDlg::FillSetsGrid()
+{
+    m_grid->SetTable(m_lifting.GetSetTable());
+    m_grid->SetCurrentRow(-1);
+    ApplyEnableRules();
+}
+
+void CWeightEntryDlg::OnRowChanged()
+{
+    const std::optional<int> row = m_grid->GetCurrentRow();
+    m_lifting.selected.reset();
+    if (row && std::cmp_less(*row, m_lifting.sets.size())) {
+        m_lifting.selected = *row;
+        m_grid->selectRow(*row); // Tab makes a row current without marking it
+    }
+}
+
+void CWeightEntryDlg::TakeSetFields(const Verdict& verdict)
+{
+    if (!Passes(verdict))
+        return;
+    FocusControl("trainingType");
+    FillSetsGrid();
+}
+
+void CWeightEntryDlg::OnEditSet()
+{
+    m_lifting.EditSet();
+    FocusControl("trainingType");
+    ShowValues({"trainingType", "weight", "repetitions", "setTime"});
+}
+
+void CWeightEntryDlg::OnDeleteSet()
+{
+    if (!AskYesNo({Msg::ConfirmDeleteSelected, "training"}, Answer::No))
+        return;
+    FocusControl("sets"); // the button is about to be greyed
+    m_lifting.DeleteSet();
+    FillSetsGrid();
+}
+
+void CWeightEntryDlg::MoveSet(Step step)
+{
+    FocusControl("sets"); // the button is about to be greyed
+    m_lifting.MoveSet(step);
+    FillSetsGrid();
+}
+
+bool CWeightEntryDlg::OnOK()
+{
+    if (!CEntryDlg::OnOK())
+        return false;
+    m_grid->SaveColumnWidths(m_host.GetDiary().settings, SettingsGroup::WeightEntry);
+    return true;
+}
