@@ -41,8 +41,9 @@ CEntryPanelDlg::CEntryPanelDlg(QWidget* parent, CDiaryHost& host)
                                     Action("Delete te&xt notes", [this] { OnDeleteTextNotes(); }), Gap(),
                                     Action("&Select entries...", [this] { OnSelectEntries(); }),
                                     CheckField("showAll", "Show &all entries", m_showAll), Gap(),
-                                    Group{"Date &order", RadioField("order", m_ascending,
-                                                                    {{"Ascending", true}, {"Descending", false}})}}),
+                                    Panel("dateOrder", Group{"Date &order", RadioField("order", m_ascending,
+                                                                                       {{"Ascending", true},
+                                                                                        {"Descending", false}})})}),
                    CloseButton(HelpTopic::Entries)});
     List().Lines(16);
 

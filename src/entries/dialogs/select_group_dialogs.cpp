@@ -20,13 +20,13 @@ CAddToSelectGroupDlg::CAddToSelectGroupDlg(QWidget* parent, CDiary& diary, Sport
       m_clearOld(choice.clearOld),
       m_list(ListView("groups", {{"Name"}, {"Entries", 8, Align::Right}}, CListView::Selection::Multiple)->Sorted())
 {
-    SetBody(Column{
-        Grid{{LabelFor("&Defined select groups:", *m_list)},
-             {m_list, Column{Group{"Show groups",
-                                   RadioField("show", m_show, {{"&Active only", Show::Active}, {"A&ll", Show::All}})},
-                             Button("&New group...", [this] { OnNewGroup(); }), Stretch()}},
-             {Hint("count")}},
-        CheckField("clearOld", "&Clear old groups", m_clearOld), OkCancel(HelpTopic::Selection)});
+    SetBody(Column{Grid{{LabelFor("&Defined select groups:", *m_list)},
+                        {m_list, Panel("side", Column{Group{"Show groups", RadioField("show", m_show,
+                                                                                      {{"&Active only", Show::Active},
+                                                                                       {"A&ll", Show::All}})},
+                                                      Button("&New group...", [this] { OnNewGroup(); }), Stretch()})},
+                        {Hint("count")}},
+                   CheckField("clearOld", "&Clear old groups", m_clearOld), OkCancel(HelpTopic::Selection)});
     OnChange({"show"}, [this] { FillList(); });
     OnChange({"groups"}, [this] { ShowCount(); });
     FillList();

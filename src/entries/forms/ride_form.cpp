@@ -102,6 +102,7 @@ void RideForm::OnChosen(ObjectKind kind)
     if (kind == ObjectKind::Bike) {
         m_timeWasComputed = false;
         UpdateTimeFormats();
+        UpdateTimeOrSpeed();
         ProposeParts();
     } else if (kind == ObjectKind::Trail) {
         DropOutdoorChoices();
@@ -203,7 +204,6 @@ bool RideForm::ConfirmCorrection() const
 
 Verdict RideForm::Check()
 {
-    UpdateTimeOrSpeed();
     return CheckRide(*this);
 }
 

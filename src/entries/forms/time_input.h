@@ -11,6 +11,7 @@ public:
     explicit CTimeInput(std::string_view pattern = "hms") : m_format(0.0f, pattern) {}
 
     std::string& Text() { return m_text; }
+    const std::string& Text() const { return m_text; }
     const CDuration& GetFormat() const { return m_format; }
     /// Rewrites a text that can be read.
     void SetFormat(std::string_view pattern);

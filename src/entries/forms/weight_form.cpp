@@ -114,13 +114,14 @@ Verdict WeightForm::ReadSetFields(CWTypeEntry& set) const
         return verdict;
     if (Verdict verdict = CheckRepetitions(count, exercise))
         return verdict;
-    if (options.setTimeRequired && setTime.GetValue() <= 0.0f)
+    const float time = setTime.Read().value_or(ParseSeconds(setTime.Text()));
+    if (options.setTimeRequired && time <= 0.0f)
         return Refusal{"setTime", Message(Msg::ErrorReadingTime, "Set")};
 
     set.SetTrainingTypeId(exercise.GetId());
     set.SetWeight(load);
     set.SetRepetitions(count);
-    set.SetSetTime(setTime.GetValue());
+    set.SetSetTime(time);
     return {};
 }
 

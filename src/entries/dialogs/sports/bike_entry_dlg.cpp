@@ -20,6 +20,9 @@ CBikeEntryDlg::CBikeEntryDlg(QWidget* parent, CDiaryHost& host, CBikeEntry& ride
                          Column{TripSection(), ComputerSection()}, HeartRateSection(0)},
                         {TemperatureSection(), PartsSection(), NotesSection()}},
                    Foot(HelpTopic::BicycleEntry, "Add/Edit race result...")});
+    // The groups below these two then start on one line.
+    for (const char* group : {"day", "trip"})
+        Find(group).setFixedHeight(Find("trip").sizeHint().height());
     ConnectCommonFields();
     ConnectTemperatures();
     ConnectTrip();
@@ -36,7 +39,8 @@ Item CBikeEntryDlg::TripSection()
                       {"A&verage speed:",
                        MeasureField("averageSpeed", m_ride.averageSpeed, 0.0f, kHighestAverageSpeed)->Decimals(2),
                        UnitOf(UnitKind::Speed)},
-                      TimeLine("Total:", "totalTime", m_ride.totalTime)}};
+                      TimeLine("Total:", "totalTime", m_ride.totalTime)}}
+        .Named("trip");
 }
 
 Item CBikeEntryDlg::ComputerSection()

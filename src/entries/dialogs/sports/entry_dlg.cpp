@@ -46,7 +46,8 @@ Item CEntryDlg::DateSection(const std::string& sleepLabel)
     }
     return Group{
         "Day",
-        Form{{"&Date:", date, WeekdayLabel("weekday", *date)}, start, TimeLine(sleepLabel, "sleep", m_form.sleep)}};
+        Form{{"&Date:", date, WeekdayLabel("weekday", *date)}, start, TimeLine(sleepLabel, "sleep", m_form.sleep)}}
+        .Named("day");
 }
 
 Form CEntryDlg::ObjectLines()

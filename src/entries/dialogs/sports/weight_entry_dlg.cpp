@@ -5,6 +5,9 @@ namespace {
 using End = WeightForm::End;
 using Step = WeightForm::Step;
 
+/// However wide the user has drawn the columns, the dialog still fits a small screen.
+constexpr QSize kLargestGrid(600, 200);
+
 /// The set fields are read by their own buttons, and so are texts that OK does not look at.
 CLineField* SetField(const std::string& name, std::string& text)
 {
@@ -21,12 +24,11 @@ CWeightEntryDlg::CWeightEntryDlg(QWidget* parent, CDiaryHost& host, CWeightEntry
 {
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetBody(Column{Row{Column{DateSection("Amount of sleep:"), SetsSection()},
+    SetBody(Column{Row{Column{DateSection("Amount of sleep:"), SetsSection(), NotesSection()},
                        Column{Group{"Training", ObjectLines(),
                                     Form{TimeLine("Exerc&ise:", "exerciseTime", m_lifting.exerciseTime),
                                          TimeLine("Ela&psed:", "totalTime", m_lifting.totalTime)}},
-                              HeartRateSection()},
-                       NotesSection()},
+                              HeartRateSection()}},
                    OkCancel(HelpTopic::Entries, {SelectGroupsButton()})});
     ConnectCommonFields();
     ConnectSets();
@@ -68,6 +70,7 @@ void CWeightEntryDlg::OnInitDialog()
     FillObjectCombo(ObjectKind::TrainingType);
     FillSetsGrid();
     m_grid->LoadColumnWidths(m_host.GetDiary().settings, SettingsGroup::WeightEntry);
+    m_grid->setMinimumSize(m_grid->sizeHint().boundedTo(kLargestGrid));
     CEntryDlg::OnInitDialog();
 }
 
