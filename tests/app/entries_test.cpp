@@ -1,10 +1,12 @@
 #include "app/app_test.h"
+#include "app/calendar/kadz_view.h"
 
 using EntryCommands = CAppTest;
 
 TEST_F(EntryCommands, AddARideAndARunThatSurviveSavingAndEnableTheGraphs)
 {
     CKadzDoc& doc = OpenDiary([](CDiary& diary) {
+        diary.docInfo.emplace();
         CDiaryBuilder build(diary);
         build.Ride({.date = CDate(1, 12, 2026), .selected = false});
         build.Run({.date = CDate(1, 12, 2026), .selected = false});
@@ -24,8 +26,12 @@ TEST_F(EntryCommands, AddARideAndARunThatSurviveSavingAndEnableTheGraphs)
     });
     EXPECT_TRUE(IsEnabled(CommandId::ViewYearly));
 
-    CDiary reopened;
-    reopened.Load(doc.Store());
+    for (const int day : {24, 26})
+        EXPECT_EQ(View().GetMonth().FindCellByDay(day)->GetLines().size(), 1U) << day;
+
+    Run(CommandId::FileSave);
+    Restart({TempPath("DIARY.KDZ")});
+    const CDiary& reopened = Doc();
     EXPECT_EQ(reopened.bikeEntries.back().GetDate(), CDate::Today());
     EXPECT_EQ(reopened.bikeEntries.back().GetTripDistance(), 12.5f);
     EXPECT_EQ(reopened.runningEntries.back().GetTotalTime(), 3000.0f);
