@@ -125,17 +125,17 @@ Groups AccountingMenu()
     return {
         {.menu = "&Accounting", .commands = {
             {AddAccountRecords, "&Add records...", "Add new accounting records to the document.",
-             IsWritable, nullptr, HelpTopic::Accounting, "add-account", "Ctrl+Shift+A"},
+             IsWritable, &CKadzDoc::OnAddAccountRecords, HelpTopic::Accounting, "add-account", "Ctrl+Shift+A"},
             {AccountClasses, "A&ccount classes...", "Add, edit and delete account classes.",
-             Always, nullptr, HelpTopic::Accounting},
+             Always, &CKadzDoc::OnAccountClasses, HelpTopic::Accounting},
         }},
         {.menu = "&Accounting", .commands = {
             {AccountBrowser, "&Browser...", "Enter the account browser.",
-             HasAccounts, nullptr, HelpTopic::Accounting, "accounts", "Ctrl+Shift+B"},
+             HasAccounts, &CKadzDoc::OnAccountBrowser, HelpTopic::Accounting, "accounts", "Ctrl+Shift+B"},
             {AccountFilter, "&Filter...", "Set accounting filter paramters.",
-             HasAccounts, nullptr, HelpTopic::Accounting},
+             HasAccounts, &CKadzDoc::OnAccountFilter, HelpTopic::Accounting},
             {AccountClassFilter, "&Class filter...", "Set account class filter.",
-             HasAccounts, nullptr, HelpTopic::Accounting},
+             HasAccounts, &CKadzDoc::OnAccountClassFilter, HelpTopic::Accounting},
         }},
     };
 }

@@ -108,6 +108,11 @@ public:
     void RemindOfComingEvents();
 
     // Goals, fitness and accounting: doc_records.cpp
+    void OnAddAccountRecords();
+    void OnAccountClasses();
+    void OnAccountBrowser();
+    void OnAccountFilter();
+    void OnAccountClassFilter();
     bool SelectAccountClasses() override;
 
     // Merging: doc_merge.cpp
