@@ -4,6 +4,7 @@
 #include "model/entries/distance_entry.h"
 #include "model/entries/entry_result.h"
 #include "model/entries/select_group.h"
+#include "model/entries/summary_entry.h"
 #include "model/entries/weight_entry.h"
 #include "model/equipment/computer.h"
 #include "model/equipment/equipment.h"
@@ -62,6 +63,9 @@ constexpr std::array kKnownClasses = {
     Known<CFitness>(), Known<CGeneralNote>(), Known<CGoal>(), Known<CMaintEntry>(), Known<CMaintSchedule>(),
     Known<CMaintType>(), Known<CEntryOptions>(), Known<CReportStyle>(), Known<CValue>(), Known<CViewOption>(),
     Known<CIDBitArray>(),
+    // The bases of the records.
+    Known<CRevision>("CRevision"), Known<CBase>("CBase"), Known<CBaseName>("CBaseName"), Known<CBaseDate>("CBaseDate"),
+    Known<CSummaryEntry>("CEntry"),
 
     // A diary embeds these without a tag.
     Known<CBikeEntryList>("CBikeEntryList"), Known<CRunningEntryList>("CRunningEntryList"),

@@ -22,8 +22,8 @@ private:
 /// Reads or writes the diary's binary form. A record lists its fields once, `ar(m_a, m_b)`, for both directions.
 ///
 /// A field is a number or enum of its stored width, a `bool` (one byte), a string, a `std::array` of fields, anything
-/// with a `Serialize`, or a field wrapped in `AsByte`, `AsWord` or `AsSignedWord`. Reading throws `CArchiveError`, and
-/// never allocates for more elements than the bytes that are left could hold.
+/// with a `Serialize`, or a field wrapped in `AsByte`, `AsWord`, `AsFloat` or the like. Reading throws `CArchiveError`,
+/// and never allocates for more elements than the bytes that are left could hold.
 class CArchive
 {
 public:

@@ -41,6 +41,12 @@ StoredAs<std::int16_t, Field> AsSignedWord(Field& field)
     return {field};
 }
 
+template <class Field>
+StoredAs<float, Field> AsFloat(Field& field)
+{
+    return {field};
+}
+
 template <PlainNumber T>
 void AppendNumber(Bytes& bytes, T value)
 {

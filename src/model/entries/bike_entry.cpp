@@ -38,13 +38,13 @@ void CBikeEntry::UpdateUsedDistance()
     if (IsEmpty())
         return;
     constexpr float kReadingAccuracy = 0.1f;
-    const float distance = GetCorrectedDistance();
+    const auto distance = static_cast<float>(GetCorrectedDistance());
     const float odoDistance = GetCorrectedOdoDistance();
     const bool hasOdo = odoDistance > 0.0f && GetOdo(OdoReading::Before) > 0.0f;
     m_usedDistance = hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
 }
 
-float CBikeEntry::InUnit(float distance, Unit unit) const
+float CBikeEntry::InUnit(double distance, Unit unit) const
 {
     return Convert(UnitKind::Distance, Measured(distance), m_distanceUnit, unit);
 }
@@ -93,24 +93,21 @@ void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
     if (entry.IsEmpty())
         return;
     CombineTotals(entry, sign);
-    const auto combine = [&](float sum, float distance) {
-        return Combine(UnitKind::Distance, sum, m_distanceUnit, sign, entry.InUnit(distance, Unit::Metric));
-    };
-    m_tripDistance = combine(GetCorrectedDistance(), entry.GetCorrectedDistance());
-    m_odoDistanceSum =
-        combine(GetCorrectedOdoDistance() + m_odoDistanceSum, entry.GetCorrectedOdoDistance() + entry.m_odoDistanceSum);
-    m_usedDistance = combine(m_usedDistance, entry.m_usedDistance);
-    m_altitude = Combine(UnitKind::Height, m_altitude, m_altitudeUnit, sign, entry.GetAccumAltitudeIn(Unit::Metric));
+    const double factor = SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
+    m_tripDistance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
+    m_odoDistanceSum += GetCorrectedOdoDistance() + factor * (entry.GetCorrectedOdoDistance() + entry.m_odoDistanceSum);
+    m_usedDistance += factor * entry.m_usedDistance;
+    m_altitude += entry.m_altitude * SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
     m_corrections = kUncorrected;
 }
 
 void CBikeEntry::ResetTotals()
 {
     CEntry::ResetTotals();
-    m_tripDistance = 0.0f;
-    m_altitude = 0.0f;
-    m_odoDistanceSum = 0.0f;
-    m_usedDistance = 0.0f;
+    m_tripDistance = 0.0;
+    m_altitude = 0.0;
+    m_odoDistanceSum = 0.0;
+    m_usedDistance = 0.0;
     m_distanceUnit = Unit::Metric;
     m_altitudeUnit = Unit::Metric;
     m_corrections = kUncorrected;
@@ -120,7 +117,7 @@ void CBikeEntry::Serialize(CArchive& ar)
 {
     CEntry::Serialize(ar);
     SerializeObjectIds(ar);
-    ar(m_tripDistance, m_altitude, m_corrections, m_odo, m_maxSpeed, m_wheelIds, m_tireIds);
+    ar(AsFloat(m_tripDistance), AsFloat(m_altitude), m_corrections, m_odo, m_maxSpeed, m_wheelIds, m_tireIds);
     ar(m_distanceUnit, m_speedUnit, m_altitudeUnit, m_computerId);
     if (ar.Version() >= 21)
         ar(AsWord(m_cadence));
@@ -132,6 +129,6 @@ void CBikeEntry::Export(CExportWriter& out) const
 {
     CEntry::Export(out);
     ExportObjectIds(out);
-    out(m_tripDistance, m_altitude, m_corrections, m_odo, m_maxSpeed, m_tireIds);
+    out(AsFloat(m_tripDistance), AsFloat(m_altitude), m_corrections, m_odo, m_maxSpeed, m_tireIds);
     out(m_distanceUnit, m_speedUnit, m_altitudeUnit, AsWord(m_cadence));
 }

@@ -87,9 +87,9 @@ private:
 
     static std::size_t Index(auto which) { return static_cast<std::size_t>(which); }
 
-    float InUnit(float distance, Unit unit) const;
-    float PerRide(float sum) const { return GetCount() < 2 ? 0.0f : sum / static_cast<float>(GetCount()); }
-    float GetCorrectedDistance() const { return m_tripDistance * GetCorrection(Correction::Distance); }
+    float InUnit(double distance, Unit unit) const;
+    float PerRide(double sum) const { return GetCount() < 2 ? 0.0f : static_cast<float>(sum / GetCount()); }
+    double GetCorrectedDistance() const { return m_tripDistance * GetCorrection(Correction::Distance); }
     float GetCorrectedOdoDistance() const { return GetOdoDifference() * GetCorrection(Correction::SpeedAndOdo); }
     void UpdateUsedDistance();
     void CombineRide(const CBikeEntry& entry, Sign sign);
@@ -97,8 +97,8 @@ private:
     Id m_computerId = 0;
     std::array<Id, 2> m_wheelIds{};
     std::array<Id, 2> m_tireIds{};
-    float m_tripDistance = 0.0f;
-    float m_altitude = 0.0f;
+    double m_tripDistance = 0.0;
+    double m_altitude = 0.0;
     std::array<float, 2> m_corrections = kUncorrected;
     std::array<float, 2> m_odo{};
     float m_maxSpeed = 0.0f;
@@ -109,8 +109,8 @@ private:
 
     // Not stored.
     bool m_timeFromAverageSpeed = false;
-    float m_odoDistanceSum = 0.0f;
-    float m_usedDistance = 0.0f;
+    double m_odoDistanceSum = 0.0;
+    double m_usedDistance = 0.0;
 };
 
 class CBikeEntryList : public CRecordList<CBikeEntry, CEntryList>

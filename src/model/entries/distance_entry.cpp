@@ -32,14 +32,14 @@ void CDistanceEntry::CombineDistanceEntry(const CDistanceEntry& entry, Sign sign
     if (entry.IsEmpty())
         return;
     CombineTotals(entry, sign);
-    m_distance = Combine(UnitKind::Distance, m_distance, m_distanceUnit, sign, entry.GetDistanceIn(Unit::Metric));
+    m_distance += entry.m_distance * SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
 }
 
 void CDistanceEntry::ResetTotals()
 {
     CEntry::ResetTotals();
     ClearObjectIds();
-    m_distance = 0.0f;
+    m_distance = 0.0;
     m_distanceUnit = Unit::Metric;
 }
 
@@ -47,14 +47,14 @@ void CDistanceEntry::Serialize(CArchive& ar)
 {
     CEntry::Serialize(ar);
     SerializeObjectIds(ar);
-    ar(m_distance, m_distanceUnit);
+    ar(AsFloat(m_distance), m_distanceUnit);
 }
 
 void CDistanceEntry::Export(CExportWriter& out) const
 {
     CEntry::Export(out);
     ExportObjectIds(out);
-    out(m_distance, m_distanceUnit);
+    out(AsFloat(m_distance), m_distanceUnit);
 }
 
 void CRunningEntry::Serialize(CArchive& ar)

@@ -27,7 +27,7 @@ protected:
     void CombineDistanceEntry(const CDistanceEntry& entry, Sign sign);
 
 private:
-    float m_distance = 0.0f;
+    double m_distance = 0.0;
     Unit m_distanceUnit = Unit::Metric;
 };
 

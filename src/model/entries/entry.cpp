@@ -57,7 +57,7 @@ void CEntry::MarkAsTraining()
 
 float CEntry::GetAverageSpeedIn(Unit unit) const
 {
-    return m_exerciseTime > 0.0f ? static_cast<float>(GetDistanceIn(unit) * kSecondsPerHour / m_exerciseTime) : 0.0f;
+    return m_exerciseTime > 0.0 ? static_cast<float>(GetDistanceIn(unit) * kSecondsPerHour / m_exerciseTime) : 0.0f;
 }
 
 Unit CEntry::GetUnit(UnitKind kind) const
@@ -130,7 +130,7 @@ void CEntry::CombineTotals(const CEntry& entry, Sign sign)
 {
     if (entry.m_empty)
         return;
-    const auto addTime = [sign](float& sum, float time) { sum += static_cast<float>(sign) * time; };
+    const auto addTime = [sign](double& sum, double time) { sum += static_cast<double>(sign) * time; };
     const auto addNumber = [sign](int& sum, int number) { sum = Truncate(sum + static_cast<double>(sign) * number); };
     addTime(m_exerciseTime, entry.m_exerciseTime);
     addTime(m_totalTime, entry.m_totalTime);
@@ -147,16 +147,15 @@ void CEntry::CombineTotals(const CEntry& entry, Sign sign)
     m_empty = false;
 }
 
-float CEntry::Combine(UnitKind kind, float sum, Unit unit, Sign sign, float metricValue)
+double CEntry::SumFactor(UnitKind kind, Unit from, Unit to, Sign sign)
 {
-    const float metricSum = Convert(kind, sum, unit, Unit::Metric) + static_cast<float>(sign) * metricValue;
-    return Convert(kind, metricSum, Unit::Metric, unit);
+    return Convert(kind, static_cast<float>(sign), from, to);
 }
 
 void CEntry::ResetTotals()
 {
-    m_exerciseTime = 0.0f;
-    m_totalTime = 0.0f;
+    m_exerciseTime = 0.0;
+    m_totalTime = 0.0;
     m_hrm = {.averageRate = m_hrm.averageRate};
     m_count = 0;
     m_empty = true;
@@ -165,9 +164,10 @@ void CEntry::ResetTotals()
 void CEntry::Serialize(CArchive& ar)
 {
     CBaseDate::Serialize(ar);
-    ar(m_text, m_exerciseTime, m_totalTime);
+    ar(m_text, AsFloat(m_exerciseTime), AsFloat(m_totalTime));
     ar(m_maxTemperature, m_minTemperature, m_thirdTemperature, m_temperatureUnit);
-    ar(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow), m_hrm.timeOver, m_hrm.timeWithin, m_hrm.timeUnder);
+    ar(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow));
+    ar(AsFloat(m_hrm.timeOver), AsFloat(m_hrm.timeWithin), AsFloat(m_hrm.timeUnder));
     ar(AsWord(m_hrm.recoveryTime), AsSignedWord(m_hrm.recoveryValue), AsWord(m_hrm.averageRate));
     ar(m_hrm.irregularities, m_hrm.notAvailable);
     SerializeResult(ar);
@@ -191,9 +191,10 @@ void CEntry::SerializeResult(CArchive& ar)
 void CEntry::Export(CExportWriter& out) const
 {
     CBaseDate::Export(out);
-    out(m_text, m_startTime, m_sleepTime, m_exerciseTime, m_totalTime);
+    out(m_text, m_startTime, m_sleepTime, AsFloat(m_exerciseTime), AsFloat(m_totalTime));
     out(m_maxTemperature, m_minTemperature, m_temperatureUnit);
-    out(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow), m_hrm.timeOver, m_hrm.timeWithin, m_hrm.timeUnder);
+    out(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow));
+    out(AsFloat(m_hrm.timeOver), AsFloat(m_hrm.timeWithin), AsFloat(m_hrm.timeUnder));
     out(AsWord(m_hrm.recoveryTime), AsSignedWord(m_hrm.recoveryValue), AsWord(m_hrm.averageRate));
     out(AsWord(m_hrm.maxRate), AsWord(m_hrm.endRate), m_hrm.irregularities, m_hrm.notAvailable);
     out.Array(m_checkPoints);

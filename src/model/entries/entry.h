@@ -14,6 +14,9 @@ bool HasObjectKind(Sport sport, ObjectKind kind);
 ///
 /// An entry is either one training or an accumulator that sums many. Both start out empty, and while they are, the
 /// getters of measured values answer 0 whatever was set; only the start, exercise and total time do not.
+///
+/// What gets summed is held as a double, since a float drifts by minutes over decades of trainings. Files and getters
+/// have floats: a sum is rounded once, when it is read.
 class CEntry : public CBaseDate
 {
 public:
@@ -41,9 +44,9 @@ public:
     void SetStartTime(float seconds) { m_startTime = seconds; }
     float GetSleepTime() const { return Measured(m_sleepTime); }
     void SetSleepTime(float seconds) { m_sleepTime = seconds; }
-    float GetExerciseTime() const { return m_exerciseTime; }
+    float GetExerciseTime() const { return static_cast<float>(m_exerciseTime); }
     void SetExerciseTime(float seconds) { m_exerciseTime = seconds; }
-    float GetTotalTime() const { return m_totalTime; }
+    float GetTotalTime() const { return static_cast<float>(m_totalTime); }
     void SetTotalTime(float seconds) { m_totalTime = seconds; }
 
     /// These three are 0 in a sport that does not measure them.
@@ -149,15 +152,12 @@ protected:
 
     explicit CEntry(Sport sport) : m_sport(sport) {}
 
-    template <class T>
-    T Measured(T value) const
-    {
-        return m_empty ? T{} : value;
-    }
+    int Measured(int value) const { return m_empty ? 0 : value; }
+    float Measured(double value) const { return m_empty ? 0.0f : static_cast<float>(value); }
 
     void CombineTotals(const CEntry& entry, Sign sign);
-    /// Adds a metric value to a sum that is kept in `unit`, or takes it off.
-    static float Combine(UnitKind kind, float sum, Unit unit, Sign sign, float metricValue);
+    /// What a length in the unit `from` counts for in a sum that is kept in `to`.
+    static double SumFactor(UnitKind kind, Unit from, Unit to, Sign sign);
 
     /// Ignores a kind that the sport does not have.
     void StoreObjectId(ObjectKind kind, Id id);
@@ -173,9 +173,9 @@ private:
     {
         int zoneHigh = 0;
         int zoneLow = 0;
-        float timeOver = 0.0f;
-        float timeWithin = 0.0f;
-        float timeUnder = 0.0f;
+        double timeOver = 0.0;
+        double timeWithin = 0.0;
+        double timeUnder = 0.0;
         int recoveryTime = 0;
         int recoveryValue = 0;
         int averageRate = 0;
@@ -194,8 +194,8 @@ private:
     std::array<Id, kObjectKinds.size()> m_objectIds{};
     float m_startTime = 0.0f;
     float m_sleepTime = 0.0f;
-    float m_exerciseTime = 0.0f;
-    float m_totalTime = 0.0f;
+    double m_exerciseTime = 0.0;
+    double m_totalTime = 0.0;
     float m_maxTemperature = kNoTemperature;
     float m_minTemperature = kNoTemperature;
     float m_thirdTemperature = kNoTemperature; ///< Never shown, but part of the file.

@@ -28,17 +28,17 @@ void CSummaryEntry::ResetTotals()
 
 float CSummaryEntry::GetDistanceIn(Unit unit) const
 {
-    return Convert(UnitKind::Distance, m_sums.kilometres, Unit::Metric, unit);
+    return Convert(UnitKind::Distance, static_cast<float>(m_sums.kilometres), Unit::Metric, unit);
 }
 
 float CSummaryEntry::GetOdoDistanceIn(Unit unit) const
 {
-    return Convert(UnitKind::Distance, m_sums.odoKilometres, Unit::Metric, unit);
+    return Convert(UnitKind::Distance, static_cast<float>(m_sums.odoKilometres), Unit::Metric, unit);
 }
 
 float CSummaryEntry::GetAccumAltitudeIn(Unit unit) const
 {
-    return Convert(UnitKind::Height, m_sums.altitudeMetres, Unit::Metric, unit);
+    return Convert(UnitKind::Height, static_cast<float>(m_sums.altitudeMetres), Unit::Metric, unit);
 }
 
 float CSummaryEntry::GetAverageTime() const

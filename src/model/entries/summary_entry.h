@@ -30,9 +30,9 @@ public:
 private:
     struct Sums
     {
-        float kilometres = 0.0f;
-        float odoKilometres = 0.0f;
-        float altitudeMetres = 0.0f;
+        double kilometres = 0.0;
+        double odoKilometres = 0.0;
+        double altitudeMetres = 0.0;
         float longestTime = 0.0f;
         float shortestTime = kNoShortestTime;
         PerSport<int> counts;

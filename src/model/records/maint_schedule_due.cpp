@@ -29,8 +29,9 @@ public:
 
     void Count(const CBikeEntry& ride)
     {
-        m_schedule.m_sum += m_byDistance ? ride.GetUsedDistanceIn(m_schedule.m_distanceUnit) : ride.GetExerciseTime();
-        m_trend.AddDate(ride.GetDate(), m_schedule.m_sum);
+        m_sum += m_byDistance ? ride.GetUsedDistanceIn(m_schedule.m_distanceUnit) : ride.GetExerciseTime();
+        m_schedule.m_sum = static_cast<float>(m_sum);
+        m_trend.AddDate(ride.GetDate(), m_sum);
         ++m_schedule.m_checkCount;
         if (m_schedule.m_sum >= m_interval && !m_schedule.m_nextDueDate.IsSet())
             m_schedule.m_nextDueDate = ride.GetDate();
@@ -52,6 +53,7 @@ private:
     std::size_t m_firstPosition;
     bool m_byDistance;
     float m_interval;
+    double m_sum = 0.0; ///< Compared as a float, like the interval: 33.3 + 33.3 + 33.4 must reach 100.
     CRegression m_trend;
 };
 

@@ -111,6 +111,36 @@ TEST(Accumulator, SumsTheHeartRatesOfManyYears)
     EXPECT_EQ(sum.GetRecoveryValue(), -5000);
 }
 
+TEST(Accumulator, DoesNotDriftOverDecades)
+{
+    constexpr int kDays = 20'000;
+    CBikeEntry ride;
+    ride.MarkAsTraining();
+    ride.SetExerciseTime(5433.0f);
+    ride.SetTripDistance(42.3f);
+    ride.SetAltitude(333.3f);
+    CRunningEntry run;
+    run.MarkAsTraining();
+    run.SetDistance(10.1f);
+
+    CBikeEntry rides;
+    CRunningEntry runs;
+    CSummaryEntry summary;
+    for (int day = 0; day < kDays; ++day) {
+        rides.AddBikeEntry(ride);
+        runs.AddRunningEntry(run);
+        summary.AddEntry(ride);
+    }
+
+    for (const CEntry* sum : std::initializer_list<const CEntry*>{&rides, &summary}) {
+        EXPECT_EQ(sum->GetExerciseTime(), kDays * 5433.0f);
+        EXPECT_EQ(sum->GetDistanceIn(Unit::Metric), kDays * 42.3f);
+        EXPECT_EQ(sum->GetAccumAltitudeIn(Unit::Metric), kDays * 333.3f);
+    }
+    EXPECT_EQ(rides.GetUsedDistanceIn(Unit::Metric), kDays * 42.3f);
+    EXPECT_EQ(runs.GetDistance(), kDays * 10.1f);
+}
+
 TEST(BikeEntry, CountsTheOdometerOnlyWhereItIsClearlyLonger)
 {
     const struct
