@@ -47,15 +47,16 @@ void CPersonalInfoDlg::OnDelete()
 CDocInfoDlg::CDocInfoDlg(QWidget* parent, std::optional<CDocInfo>& info, const CRevision& stamp)
     : CDialog(parent, "Document information"), m_info(info), m_form(info.value_or(CDocInfo()))
 {
-    SetBody(Column{Form{{"&Title:", TextField("title", m_form.title, kNameLength)},
+    SetBody(Column{Form{{"&Title:", TextField("title", m_form.title, kNameLength)->Width(44)},
                         {"&Subject:", TextField("subject", m_form.subject, kNameLength)},
                         {"&Owner:", TextField("owner", m_form.owner, kNameLength)},
                         {"&Keywords:", TextField("keywords", m_form.keywords, kKeywordsLength)},
                         {"&Comments:", NotesField("comments", m_form.comments, 5)}},
+                   Gap(),
                    Form{{"Created:", Label("created", FormatDate(stamp.GetCreatedDate()))},
                         {"Last modified:", Label("modified", FormatDate(stamp.GetModifiedDate()))},
                         {"Revision count:", Label("revision", std::to_string(stamp.GetRevision()))}},
-                   OkCancel(HelpTopic::GuideDocumentInfo)});
+                   Gap(), OkCancel(HelpTopic::GuideDocumentInfo)});
 }
 
 bool CDocInfoDlg::OnOK()

@@ -5,6 +5,7 @@
 #include "app/files/diary_files.h"
 #include "app/frame/main_frame.h"
 #include "app/kadz_app.h"
+#include "ui/help/help_beside_dialogs.h"
 
 void CKadzDoc::OnPersonalInfo()
 {
@@ -54,6 +55,7 @@ void CKadzDoc::OnClearResourceSettings()
 
 void CKadzDoc::RunSetupGuide()
 {
+    std::optional<CHelpBesideDialogs> helpBeside(std::in_place);
     ShowHelp(HelpTopic::GuideStart);
     GuideChoices choices;
     if (!CDocSetupDlg(nullptr, choices).Run())
@@ -67,7 +69,7 @@ void CKadzDoc::RunSetupGuide()
     MarkModified();
 
     if (choices.withoutHelp)
-        CloseHelp();
+        helpBeside.reset();
     const auto step = [&](HelpTopic topic, CommandId id) {
         if (!choices.withoutHelp)
             ShowHelp(topic);
@@ -87,6 +89,7 @@ void CKadzDoc::RunSetupGuide()
     step(HelpTopic::GuideObjects, CommandId::Objects);
     step(HelpTopic::GuideViewEditor, CommandId::SetViewEditor);
     m_setupGuideRunning = false;
+    helpBeside.reset();
     if (!choices.withoutHelp)
         ShowHelp(HelpTopic::GuideDone);
 }

@@ -5,6 +5,7 @@
 #include "app/document/kadz_doc.h"
 #include "app/files/recent_files.h"
 #include "app/frame/child_frame.h"
+#include "app/frame/document_area.h"
 #include "app/kadz_app.h"
 #include "ui/desktop.h"
 #include "ui/icons.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -49,9 +49,9 @@ std::vector<CChildFrame*> OpenWindowsOf(const QMdiArea& area, QMdiArea::WindowOr
 } // namespace
 
 CMainFrame::CMainFrame(CKadzApp& app)
-    : m_app(app), m_area(new QMdiArea), m_bars(*this, {.runCommand = [this](CommandId id) { RunCommand(id); },
-                                                       .recentFiles = [this] { return ListRecentFiles(); },
-                                                       .windows = [this] { return ListWindows(); }}),
+    : m_app(app), m_area(new CDocumentArea), m_bars(*this, {.runCommand = [this](CommandId id) { RunCommand(id); },
+                                                            .recentFiles = [this] { return ListRecentFiles(); },
+                                                            .windows = [this] { return ListWindows(); }}),
       m_panes(*statusBar()), m_contextHelp(*this)
 {
     setWindowTitle(ToQt(kProgramTitle));

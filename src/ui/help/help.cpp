@@ -1,5 +1,6 @@
 #include "ui/help/help.h"
 
+#include "ui/help/help_beside_dialogs.h"
 #include "ui/help/help_viewer.h"
 #include "ui/qt_text.h"
 
@@ -11,11 +12,14 @@
 namespace {
 
 std::unique_ptr<CHelpViewer> s_viewer;
+bool s_besideDialogs = false;
 
 CHelpViewer& OpenViewer()
 {
     if (!s_viewer) {
         s_viewer = std::make_unique<CHelpViewer>();
+        if (s_besideDialogs)
+            s_viewer->StandAside();
         qAddPostRoutine(CloseHelp); // no widget may outlive the application
     }
     s_viewer->Present();
@@ -111,4 +115,16 @@ std::optional<HelpTopic> ShownHelpTopic()
 void CloseHelp()
 {
     s_viewer.reset();
+}
+
+CHelpBesideDialogs::CHelpBesideDialogs()
+{
+    CloseHelp();
+    s_besideDialogs = true;
+}
+
+CHelpBesideDialogs::~CHelpBesideDialogs()
+{
+    CloseHelp();
+    s_besideDialogs = false;
 }

@@ -1,10 +1,12 @@
 #include "ui/help/help_viewer.h"
 
+#include "ui/desktop.h"
 #include "ui/icons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr QSize kWindowSize(880, 620);
+constexpr int kAsideWidth = 460;
 constexpr int kListWidth = 260;
 constexpr int kPageMargin = 20;
 constexpr int kPathRole = Qt::UserRole;
@@ -170,6 +173,19 @@ void CHelpViewer::ConnectControls()
     });
     new QShortcut(QKeySequence::Find, this, [this] { StartSearch(); });
     new QShortcut(QKeySequence::Cancel, this, [this] { close(); });
+}
+
+void CHelpViewer::StandAside()
+{
+    // The window manager keeps a tool window above the window that it belongs to.
+    setWindowFlags(Qt::Tool);
+    create();
+    if (const QWidget* owner = TopWindow())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    m_list->parentWidget()->hide();
+    const QRect screenArea = screen()->availableGeometry();
+    resize(std::min(kAsideWidth, screenArea.width() / 4), kWindowSize.height());
+    move(screenArea.left(), screenArea.center().y() - height() / 2);
 }
 
 void CHelpViewer::Present()

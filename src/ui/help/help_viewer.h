@@ -16,6 +16,8 @@ class CHelpViewer : public QWidget
 public:
     CHelpViewer();
 
+    /// Leaves out the contents and moves to the edge of the screen. Only before the window is first shown.
+    void StandAside();
     /// Shows the window in front of the others.
     void Present();
     void ShowPage(const QString& path);
