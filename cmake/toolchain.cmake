@@ -25,7 +25,8 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD AND NOT KADENZO_FUZZ)
-    add_link_options(-fuse-ld=mold)
+# Not mold: version 1.10 now and then misplaces the read-only segment, and the program then does not load.
+find_program(LLD ld.lld)
+if(LLD AND NOT KADENZO_FUZZ)
+    add_link_options(-fuse-ld=lld)
 endif()
