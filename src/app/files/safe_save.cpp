@@ -1,6 +1,11 @@
 #include "app/files/safe_save.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
