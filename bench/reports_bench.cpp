@@ -5,7 +5,10 @@ namespace {
 
 void WriteReport(benchmark::State& state, Report report)
 {
-    const CDiary& diary = LargeDiary(SizeOf(state));
+    DiarySize size = SizeOf(state);
+    if (report == Report::EquipmentUsage)
+        size.equipment = 200;
+    const CDiary& diary = LargeDiary(size);
     for (auto _ : state)
         benchmark::DoNotOptimize(MakeReportBody(report, diary, {.weeklySums = true, .monthlySums = true}));
 }
@@ -14,8 +17,7 @@ void WriteReport(benchmark::State& state, Report report)
     for (const ReportKind& kind : ReportKinds()) {
         // Titles alone would not tell all reports apart.
         const std::string name = "Report/" + std::to_string(static_cast<int>(kind.id)) + " " + std::string(kind.title);
-        if (kind.body)
-            benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ByRides);
+        benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ByRides);
     }
     return true;
 }();

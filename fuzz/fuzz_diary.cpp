@@ -7,8 +7,7 @@ namespace {
 void WriteEveryReport(const CDiary& diary)
 {
     for (const ReportKind& kind : ReportKinds())
-        if (kind.body)
-            MakeReportBody(kind.id, diary, {.printNotes = true, .weeklySums = true, .monthlySums = true});
+        MakeReportBody(kind.id, diary, {.printNotes = true, .weeklySums = true, .monthlySums = true});
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "reports/report_table.h"
 
+#include "reports/maintenance/maintenance_reports.h"
+#include "reports/objects/object_reports.h"
+#include "reports/records/record_reports.h"
 #include "reports/training/entry_reports.h"
 #include "reports/training/period_reports.h"
+#include "reports/usage/usage_reports.h"
 
 namespace {
 
@@ -53,28 +57,38 @@ constexpr ReportKind kReportKinds[] = {
     {Report::Hrm, "Heart Rate Monitor data report", kRides, {}, WriteHrmReport},
 
     // Maintenance
-    {Report::Maintenance, "Maintenance report", {}, {}},
-    {Report::LastMaintenance, "Last maintenance report", {}, {}},
-    {Report::ScheduleMaintenance, "Maintenance report", {}, {}},
+    {Report::Maintenance, "Maintenance report", {}, {}, WriteMaintenanceReport},
+    {Report::LastMaintenance, "Last maintenance report", {}, {}, WriteLastMaintenanceReport},
+    {Report::ScheduleMaintenance,
+     "Maintenance report",
+     {},
+     {},
+     WriteScheduleMaintenanceReport,
+     CheckSchedulesForReport},
 
     // Objects
-    {Report::Objects, "Objects report", {}, {.summary = true, .printNotes = true}},
-    {Report::TrailData, "Trail report", {}, {}},
-    {Report::TrainingTypesData, "Training type report", {}, {}},
+    {Report::Objects, "Objects report", {}, {.summary = true, .printNotes = true}, WriteObjectsReport},
+    {Report::TrailData, "Trail report", {}, {}, WriteTrailDataReport},
+    {Report::TrainingTypesData, "Training type report", {}, {}, WriteTrainingTypesDataReport},
 
     // Usage
-    {Report::CycloComputerUsage, "Cyclo-computer usage report", {}, kOrderAndSummary},
-    {Report::EquipmentUsage, "Equipment usage report", {Kind::Equipment}, {.summary = true}},
-    {Report::TireUsage, "Tire usage report", kRides, kOrderAndSummary},
-    {Report::WheelUsage, "Wheel usage report", kRides, kOrderAndSummary},
+    {Report::CycloComputerUsage, "Cyclo-computer usage report", {}, kOrderAndSummary, WriteCycloComputerUsageReport},
+    {Report::EquipmentUsage,
+     "Equipment usage report",
+     {Kind::Equipment},
+     {.summary = true},
+     WriteEquipmentUsageReport,
+     CheckEquipmentSelected},
+    {Report::TireUsage, "Tire usage report", kRides, kOrderAndSummary, WriteTireUsageReport},
+    {Report::WheelUsage, "Wheel usage report", kRides, kOrderAndSummary, WriteWheelUsageReport},
 
     // Accounts
-    {Report::Accounting, "Account report", {}, {}},
+    {Report::Accounting, "Account report", {}, {}, WriteAccountingReport},
 
     // Personal records
-    {Report::Fitness, "Fitness data report", {}, {.printNotes = true}},
-    {Report::Event, "Events report", {}, {}},
-    {Report::GeneralNotes, "General note report", {}, {}},
+    {Report::Fitness, "Fitness data report", {}, {.printNotes = true}, WriteFitnessReport},
+    {Report::Event, "Events report", {}, {}, WriteEventReport},
+    {Report::GeneralNotes, "General note report", {}, {}, WriteGeneralNotesReport},
 };
 
 } // namespace

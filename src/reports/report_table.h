@@ -68,7 +68,7 @@ struct ReportKind
     ReportSubject subject;
     ReportOffers offers;
     /// Writes all that follows the header. It copes with any diary and any options.
-    void (*body)(CReportText& out, const CDiary& diary, const ReportOptions& options) = nullptr;
+    void (*body)(CReportText& out, const CDiary& diary, const ReportOptions& options);
     /// Runs before the file is touched: it may bring the diary's figures up to date, or refuse with a message.
     bool (*prepare)(CDiary& diary, const ReportOptions& options) = nullptr;
 };

@@ -8,6 +8,7 @@ TEST_F(StatisticsCommands, OpenTheirViewsAndLeaveTheDiaryUnchanged)
         CDiaryBuilder build(diary);
         build.Equipment("Lamp", "Lights", build.Bike("Spare").GetId());
         build.Ride().SetHrmTimeWithin(1800);
+        build.Service(CDate::Today(), "Own", "Chain");
         build.Fitness(CDate::Today());
     });
     const std::pair<const char*, const char*> views[] = {{"Yearly", "View yearly"},
@@ -22,6 +23,7 @@ TEST_F(StatisticsCommands, OpenTheirViewsAndLeaveTheDiaryUnchanged)
                                                          {"HRM data", "HRM data"},
                                                          {"Fitness data", "View fitness data"},
                                                          {"Correlation", "View correlation"},
+                                                         {"Last maintenance", "View last maintenances"},
                                                          {"Equipment usage", "View equipment usage"}};
     for (const auto& view : views) {
         Menu(std::string("View/") + view.first, [&](Driver& ui) {

@@ -12,10 +12,10 @@ protected:
                                    .summary = true,
                                    .printNotes = true,
                                    .weeklySums = true,
-                                   .monthlySums = true};
+                                   .monthlySums = true,
+                                   .scheduleContents = ScheduleContents::Status,
+                                   .sortByClass = true};
         for (const ReportKind& kind : ReportKinds()) {
-            if (!kind.body)
-                continue;
             for (const ReportOptions& options : {ReportOptions{}, kAllOn})
                 EXPECT_THAT(Body(kind.id, options), testing::Not(testing::ContainsRegex("\\b(nan|inf)\\b|E\\+[0-9]")))
                     << kind.title << " with " << situation;
@@ -42,6 +42,11 @@ TEST_F(EveryReport, CopesWithWhateverADiaryLacks)
     build.Ride({.date = CDate(0x7FFF0000U)});
     build.Ride({.date = CDate()});
     ExpectSensibleTexts("absurd dates");
+
+    for (CBaseList* list : std::initializer_list<CBaseList*>{&diary.maintTypes, &diary.accountClasses, &diary.wheels,
+                                                             &diary.tireTypes, &diary.equipmentTypes})
+        list->DeleteAll();
+    ExpectSensibleTexts("deleted types, classes and wheels");
 
     for (const ObjectKind kind : kObjectKinds)
         diary.Objects(kind).DeleteAll();

@@ -169,6 +169,73 @@ TEST_F(ReportRunner, TheYearlyReportAsksForItsReferenceYearBeforeTouchingTheFile
     EXPECT_EQ(Read(defaultFile), report);
 }
 
+TEST_F(ReportRunner, TheMaintenanceDialogRefusesAnEmptyChoiceAndCoversTheKindsThatWereShown)
+{
+    profile.WriteString("intl", "sCurrency", "kr");
+    build.Service(CDate(1, 3, 2026), "Racer", "Chain");
+    build.Service(CDate(2, 3, 2026), "Tourer", "Chain");
+    CMaintEntry& truing = build.Service(CDate(3, 3, 2026), "Racer", "Truing");
+    truing.SetObjectType(MaintObjectType::Wheel);
+    truing.SetObjectId(build.Wheel("Deep rim").GetId());
+    const QString longName = TempPath(QString(80, 'm'));
+
+    Run(Report::Maintenance, [&](Driver& ui) {
+        ui.ExpectText("from", "01. March 2026").ExpectText("to", "03. March 2026").ExpectDisabled({"typesAll"});
+        ui.ExpectText("objectsCount", "3 objects").Screenshot("report-maintenance");
+        ExpectMessage(Msg::ErrorReadingDate);
+        ui.Type("to", "soon").Click("OK").ExpectFocus("to");
+        ExpectMessage(Msg::FromToDateMismatch);
+        ui.Type("to", "1.2.2026").Click("OK").ExpectFocus("from").Type("to", "3.3.2026");
+        ExpectMessage(Msg::MustSelectMaintenanceTypes);
+        ui.Pick("types", "Chain").Pick("types", "Chain", Qt::ControlModifier).Click("OK").ExpectFocus("types");
+        ExpectMessage({Msg::MustSelectAtLeastOne, "object"});
+        ui.Click("typesAll").Choose("kind", "Tires").Click("OK").ExpectFocus("objects");
+        ui.Choose("kind", "Bikes").Type("fileName", longName.toStdString()).Click("OK");
+    });
+    EXPECT_THAT(Read(longName), testing::ContainsRegex("Tourer.*0.00 kr.*Racer.*2 maintenance entries"));
+
+    Run(Report::Maintenance, [&](Driver& ui) {
+        ui.Pick("objects", "Racer").Choose("kind", "Wheels").Choose("kind", "Bikes").ExpectEnabled({"objectsAll"});
+        ui.Choose("order", "Ascendig").Type("fileName", longName.toStdString()).Check("append").Click("OK");
+    });
+    EXPECT_THAT(Read(longName), testing::ContainsRegex("written.*Racer.*Deep rim.*2 maintenance entries"));
+}
+
+TEST_F(ReportRunner, TheScheduleReportChecksWhatIsDueFirst)
+{
+    build.Schedule("Chain", "Own", ScheduleType::AtDistance, CDate(1, 1, 2026), 15);
+    Run(Report::ScheduleMaintenance, [](Driver& ui) {
+        EXPECT_EQ(ui.Title(), "Schedule maintenance report file");
+        ui.Choose("contents", "Print status").Screenshot("report-schedules").Click("OK");
+    });
+    EXPECT_THAT(Read(defaultFile), HasSubstr("Not done"));
+}
+
+TEST_F(ReportRunner, TheAccountClassesAreChosenForOneReport)
+{
+    build.Account(CDate(1, 3, 2026), "Fees", 35);
+    build.Account(CDate(2, 3, 2026), "Parts", 120);
+    build.AccountClass("Parts").SetSelected(false);
+    const std::vector<Id> before = diary.accountClasses.CollectSelectedIds();
+    Run(Report::Accounting,
+        [](Driver& ui) { ui.ExpectDisabled({"Filter"}).Screenshot("report-accounts").Click("OK"); });
+    EXPECT_THAT(Read(defaultFile), testing::ContainsRegex("Parts.*Fees.*155.00"));
+
+    EXPECT_CALL(host, SelectAccountClasses()).WillOnce([&] { return diary.accountClasses.InvertSelection() > 0; });
+    Run(Report::Accounting,
+        [](Driver& ui) { ui.Check("selectAll", false).Click("Filter").Check("sortByClass").Click("OK"); });
+    EXPECT_THAT(Read(defaultFile), testing::AllOf(HasSubstr("\"Parts\""), testing::Not(HasSubstr("Fees"))));
+    EXPECT_EQ(diary.accountClasses.CollectSelectedIds(), before);
+}
+
+TEST_F(ReportRunner, WithoutSelectedEquipmentTheFileIsLeftAlone)
+{
+    build.Equipment("Lamp", "Lights");
+    ExpectMessage({Msg::MustSelectAtLeastOne, "equipment"});
+    Run(Report::EquipmentUsage, [](Driver& ui) { ui.Check("selectAll", false).Click("OK"); });
+    EXPECT_FALSE(QFile::exists(defaultFile));
+}
+
 TEST_F(ReportRunner, TheProgressWindowShowsTheTimeTaken)
 {
     CReportProgressDlg progress(defaultFile);

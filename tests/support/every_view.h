@@ -3,6 +3,7 @@
 #include "stats/average_speed.h"
 #include "stats/by_object.h"
 #include "stats/fitness_data.h"
+#include "stats/last_maintenance.h"
 #include "stats/monthly.h"
 #include "stats/per_ride.h"
 #include "stats/training_time.h"
@@ -32,6 +33,8 @@ inline const NamedView kEveryView[] = {
     {"Fitness", [](auto& diary) { return FitnessFigures(diary, FitnessViewSettings::Load(diary)); }},
     {"Correlation", [](auto& diary) { return CorrelationFigures(diary, Correlation::SpeedByDistance); }},
     {"HeartRates", [](auto& diary) { return HrmFigures(diary, HrmViewSettings::Load(diary.settings)); }},
+    {"LastMaintenance",
+     [](auto& diary) { return LastMaintenanceFigures(diary, MaintObjectType::Bike, diary.bikes.GetLastId()); }},
     {"EquipmentUsage", [](auto& diary) { return EquipmentUsageFigures(diary, diary.equipment.GetLastId()); }},
     {"ObjectUsage", [](auto& diary) { return ObjectUsageFigures(diary, Sport::Bicycle); }},
 };

@@ -14,8 +14,6 @@ using Groups = std::vector<CommandGroup>;
 
 CCommandHandler Writes(Report report)
 {
-    if (!GetReportKind(report).body)
-        return nullptr;
     return [report](CKadzDoc& doc) { doc.OnReport(report); };
 }
 
@@ -181,7 +179,7 @@ Groups ViewMenu()
         }},
         {.menu = "&View", .commands = {
             {ViewLastMaintenance, "&Last maintenance", "View when each kind of maintenance was last done.",
-             Has<&CDiary::maintEntries>, nullptr, HelpTopic::Maintenance},
+             Has<&CDiary::maintEntries>, &CKadzDoc::OnViewLastMaintenance, HelpTopic::Maintenance},
             {ViewEquipmentUsage, "E&quipment usage", "View equipment usage.",
              Has<&CDiary::equipment>, &CKadzDoc::OnViewEquipmentUsage, HelpTopic::Equipment},
         }},

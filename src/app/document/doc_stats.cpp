@@ -1,5 +1,6 @@
 #include "app/document/kadz_doc.h"
 #include "stats/dialogs/by_object_dialogs.h"
+#include "stats/dialogs/last_maintenance_dlg.h"
 #include "stats/dialogs/period_dialogs.h"
 #include "stats/dialogs/trend_dialogs.h"
 #include "stats/dialogs/usage_dialogs.h"
@@ -74,6 +75,11 @@ void CKadzDoc::OnViewFitnessData()
 void CKadzDoc::OnViewCorrelation()
 {
     RunView<CViewCorrelationDlg>(*this);
+}
+
+void CKadzDoc::OnViewLastMaintenance()
+{
+    RunView<CViewLastMaintenanceDlg>(*this);
 }
 
 void CKadzDoc::OnViewEquipmentUsage()

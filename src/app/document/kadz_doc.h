@@ -93,6 +93,7 @@ public:
     void OnViewHrmData();
     void OnViewFitnessData();
     void OnViewCorrelation();
+    void OnViewLastMaintenance();
     void OnViewEquipmentUsage();
     void ViewObjectUsage(const CKadzObject& object, Sport sport) override;
 

@@ -1,6 +1,8 @@
 #include "reports/dialogs/report_runner.h"
 
 #include "model/selection_guard.h"
+#include "reports/dialogs/account_report_file_dlg.h"
+#include "reports/dialogs/maint_report_file_dlg.h"
 #include "reports/dialogs/report_file_dlg.h"
 #include "reports/dialogs/report_paths.h"
 #include "reports/dialogs/report_progress_dlg.h"
@@ -14,7 +16,12 @@ namespace {
 
 std::unique_ptr<CReportDlg> MakeDialog(CDiaryHost& host, const ReportKind& kind)
 {
-    return std::make_unique<CReportFileDlg>(nullptr, host, kind);
+    switch (kind.id) {
+    case Report::Maintenance:
+    case Report::ScheduleMaintenance: return std::make_unique<CMaintReportFileDlg>(nullptr, host.GetDiary(), kind.id);
+    case Report::Accounting: return std::make_unique<CAccountReportFileDlg>(nullptr, host);
+    default: return std::make_unique<CReportFileDlg>(nullptr, host, kind);
+    }
 }
 
 /// False when the user cancels.

@@ -11,6 +11,14 @@ using Rides = std::vector<const CBikeEntry*>;
 std::map<int, Rides> SelectedRidesByYear(const CBikeEntryList& rides);
 CBikeEntry SumOf(const Rides& rides);
 
+template <class Predicate>
+Rides RidesWhere(const Rides& rides, Predicate test)
+{
+    Rides chosen;
+    std::ranges::copy_if(rides, std::back_inserter(chosen), test);
+    return chosen;
+}
+
 /// The entries by the id of their object of that kind, in the order given.
 template <class Entry>
 std::unordered_map<Id, std::vector<const Entry*>> GroupByObject(const std::vector<const Entry*>& entries,

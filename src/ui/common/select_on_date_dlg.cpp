@@ -1,5 +1,6 @@
 #include "ui/common/select_on_date_dlg.h"
 
+#include "util/date_range.h"
 #include "util/date_style.h"
 #include "util/text.h"
 
@@ -71,12 +72,10 @@ CSelectOnDateDlg::CSelectOnDateDlg(QWidget* parent, const Options& options)
 
 CDate CSelectOnDateDlg::Complete(CDate date) const
 {
-    return m_fields == DateFields::DayMonth ? CDate(date.GetDay(), date.GetMonth(), kLeapYear) : date;
+    return date.IsSet() && m_fields == DateFields::DayMonth ? CDate(date.GetDay(), date.GetMonth(), kLeapYear) : date;
 }
 
 bool CSelectOnDateDlg::BeforeFieldChecks()
 {
-    if (!m_from.IsSet() || !m_to.IsSet())
-        return Refuse({m_from.IsSet() ? "to" : "from", Msg::ErrorReadingDate, BoxIcon::Information});
-    return GetFrom() <= GetTo() || Refuse({"from", Msg::FromToDateMismatch, BoxIcon::Information});
+    return Passes(CheckDateRange(GetFrom(), GetTo()));
 }

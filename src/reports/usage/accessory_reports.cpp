@@ -1,0 +1,177 @@
+// The reports on the cyclo-computers and on the equipment, both of which keep the set of their rides themselves.
+
+#include "reports/frame/report_sections.h"
+#include "reports/training/ride_totals.h"
+#include "reports/usage/usage_reports.h"
+#include "stats/usage.h"
+#include "util/date_text.h"
+#include "util/message_box.h"
+#include "util/number_text.h"
+#include "util/text.h"
+
+namespace {
+
+constexpr int kTableWidth = 67;
+constexpr int kBikeWidth = 24;
+constexpr ReportColumn kSummaryColumns[] = {{25, Align::Left}, {20}, {12}};
+
+/// Of a ride or an accumulator.
+float UsedDistance(const CBikeEntry& ride, const CSetup& setup)
+{
+    return ride.GetUsedDistanceIn(setup.GetUnit(UnitKind::Distance));
+}
+
+void WriteTotalDistance(CReportText& out, std::string_view label, const CBikeEntry& total, const CSetup& setup)
+{
+    out.Line(label, WithUnit(UsedDistance(total, setup), setup, UnitKind::Distance));
+}
+
+void WriteComputerHead(CReportText& out, const CDiary& diary, const CComputer& computer)
+{
+    constexpr std::string_view kLabel = "Attached to    : ";
+    std::vector<std::string> bikes;
+    for (const CBike& bike : diary.bikes)
+        if (bike.GetComputerId() == computer.GetId())
+            bikes.push_back(bike.GetName());
+    out.Line("Cyclo-computer : ", computer.GetName());
+    out.Line(kLabel, Join(bikes, '\n' + Blanks(kLabel.size())));
+}
+
+void WriteComputerSummary(CReportText& out, const CSetup& setup, const CBikeEntry& total)
+{
+    out.Line("Usage count    : ", total.GetCount());
+    WriteTotalDistance(out, "Total distance : ", total, setup);
+    out.Line("Training time  : ", FormatSeconds(total.GetExerciseTime()));
+    out.EmptyLines(2);
+}
+
+void WriteComputerTable(CReportText& out, const CDiary& diary, const Rides& rides)
+{
+    const auto figures = [&diary](const CBikeEntry& ride) {
+        return Right(Decimals(UsedDistance(ride, diary.setup)), 7) + Right(FormatSeconds(ride.GetExerciseTime()), 12);
+    };
+    out.Line();
+    out.Line(Left("Date", 22), Left("Bike", kBikeWidth), Right("Dst.", 7), Right("Time", 12));
+    out.Rule('-', kTableWidth);
+    for (const CBikeEntry* ride : rides)
+        out.Line(Left(FormatDate(ride->GetDate()), 20), "  ",
+                 Left(Cut(NameOf(diary.bikes, ride->GetBikeId()), kBikeWidth), kBikeWidth), figures(*ride));
+    out.Rule('-', kTableWidth);
+    const CBikeEntry total = SumOf(rides);
+    out.Line(Left(Printf("Used %d times", total.GetCount()), 16), Right("Total", 28), "  ", figures(total));
+    out.Rule('=', kTableWidth);
+    out.Line();
+}
+
+std::string TypeNameOf(const CDiary& diary, const CEquipment& item)
+{
+    const CEquipmentType* type = diary.equipmentTypes.FindById(item.GetTypeId());
+    return type ? type->GetName() : "[Unknown type]";
+}
+
+void WriteEquipmentSummary(CReportText& out, const CDiary& diary)
+{
+    out.Row(kSummaryColumns, {"Equipment name", "Equipment type", "Usage count"});
+    out.Rule('-', kTableWidth);
+    for (const CEquipment* item : diary.equipment.GetSelected())
+        out.Row(kSummaryColumns,
+                {Cut(item->GetName(), 25), Cut(TypeNameOf(diary, *item), 20),
+                 item->GetUsageCount() == 0 ? Piece("not used.") : GetEquipmentUsage(diary, *item).total.GetCount()});
+}
+
+void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment& item)
+{
+    out.Rule('-', kTableWidth);
+    out.Line("Equipment: ", item.GetName());
+    out.Line("Type     : ", TypeNameOf(diary, item));
+    out.Write("Status   : ", item.IsActive() ? "Active" : "Inactive");
+    if (const CBaseName* carrier = FindCarrier(diary, item))
+        out.Write(", currently ", item.IsConditional() ? "conditional " : "", "attached to ", carrier->GetName());
+    out.Line();
+}
+
+/// Words each ride once, though it stands in the list of every piece that was on the bike.
+class CRideLines
+{
+public:
+    explicit CRideLines(const CDiary& diary) : m_diary(diary) {}
+
+    const std::string& Get(const CBikeEntry& ride)
+    {
+        std::string& line = m_lines[&ride];
+        if (line.empty())
+            line = Format(ride);
+        return line;
+    }
+
+private:
+    std::string Format(const CBikeEntry& ride) const
+    {
+        const CBike* bike = m_diary.bikes.FindById(ride.GetBikeId());
+        return "  " + Left(FormatDate(ride.GetDate()), 20) + Right(FormatSeconds(ride.GetExerciseTime()), 12) +
+               Right(Decimals(UsedDistance(ride, m_diary.setup)), 7) +
+               (bike ? "  " + Right(Cut(bike->GetName(), kBikeWidth), kBikeWidth) : "");
+    }
+
+    const CDiary& m_diary;
+    std::unordered_map<const CBikeEntry*, std::string> m_lines;
+};
+
+void WriteUsageList(CReportText& out, const CSetup& setup, const EquipmentUsage& usage, CRideLines& lines)
+{
+    out.Line();
+    out.Line("Usage list:");
+    out.Rule('-', kTableWidth);
+    for (const CBikeEntry* ride : usage.rides)
+        out.Line(lines.Get(*ride));
+    out.Rule('-', kTableWidth);
+    out.Line("Total usage time : ", FormatSeconds(usage.total.GetExerciseTime()));
+    WriteTotalDistance(out, "Total distance   : ", usage.total, setup);
+    out.Line("Used ", usage.total.GetCount(), " times.");
+    out.Rule('=', kTableWidth);
+    out.Line();
+}
+
+} // namespace
+
+void WriteCycloComputerUsageReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
+{
+    const Rides all = AllInOrder(diary.bikeEntries, options.order);
+    for (const CComputer& computer : diary.computers) {
+        WriteComputerHead(out, diary, computer);
+        if (computer.GetUsageCount() == 0) {
+            out.Line("** Never used ** ");
+            out.EmptyLines(2);
+            continue;
+        }
+        const Rides rides = RidesWhere(all, [&](const CBikeEntry* ride) { return computer.IsUsedBy(ride->GetId()); });
+        if (options.summary)
+            WriteComputerSummary(out, diary.setup, SumOf(rides));
+        else
+            WriteComputerTable(out, diary, rides);
+    }
+}
+
+bool CheckEquipmentSelected(CDiary& diary, const ReportOptions&)
+{
+    if (diary.equipment.CountSelected() > 0)
+        return true;
+    ShowMessageBox1(Msg::MustSelectAtLeastOne, "equipment", BoxIcon::None);
+    return false;
+}
+
+void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
+{
+    if (options.summary) {
+        WriteEquipmentSummary(out, diary);
+        return;
+    }
+    CRideLines lines(diary);
+    for (const CEquipment* item : diary.equipment.GetSelected()) {
+        WriteEquipmentHead(out, diary, *item);
+        if (item->GetUsageCount() == 0)
+            out.Line(Right("not used.", 12));
+        else
+            WriteUsageList(out, diary.setup, GetEquipmentUsage(diary, *item), lines);
+    }
+}
