@@ -94,7 +94,8 @@ TEST_F(ObjectEditors, PeriodsAreAddedUpdatedAndDeletedAndLockingAsksFirst)
             ui.PickRow("periods", 1).Click("Delete").ExpectText("count", "1 date");
 
             ExpectMessage(Msg::ObjectWillBeLocked, Answer::Cancel);
-            ui.Check("protected").Check("deletable", false).Click("OK").Check("protected", false);
+            ui.Type("to", "some day").Check("protected").Check("deletable", false).Click("OK");
+            ui.Check("protected", false);
             ui.Check("disabled").ExpectDisabled({"periods", "from", "Add"}).Click("OK");
         });
         editor.Click("Property", [](Driver& ui) {
@@ -211,6 +212,13 @@ TEST_F(ObjectEditors, TheLatestAnswersDecideWhatAStationaryTrailLoses)
     EXPECT_THAT(trail.GetCheckpoints(), IsEmpty());
 
     TrailWithCheckpoint().SetStationary(false);
+    Drive(CTrailInfoDlg(nullptr, trail, diary.roadConditions), [&](Driver& ui) {
+        ExpectMessage(Msg::TrailNowStationary, Answer::Yes);
+        ExpectMessage(*FindForeignCharacterFault("в"));
+        ui.Check("stationary").Type("name", "в").Click("OK").ExpectFocus("name").Click("Cancel");
+    });
+    EXPECT_EQ(trail.GetCheckpointCount(), 1u);
+
     profile.WriteString("Options", "xopt", "C");
     ExpectMessage(Msg::TrailNowStationary, Answer::Yes);
     Drive(CTrailInfoDlg(nullptr, trail, diary.roadConditions), [](Driver& ui) { ui.Check("stationary").Click("OK"); });

@@ -146,8 +146,8 @@ TEST_F(ObjectPanel, ListsNamesUsesDefaultsAndWhatIsInactive)
         ui.Check("activeOnly").ExpectText("count", "2 objects");
 
         diary.setup.SetOption(false, Option::ShowReferenceCount);
-        profile.WriteString("Options", "xopt", "I");
-        ui.Click("Clear default").ExpectDisabled({"Clear default"});
+        profile.WriteString("Options", "xopt", "IL");
+        ui.Click("Clear default").ExpectDisabled({"Clear default"}).Check("activeOnly", false).ExpectFocus("list");
         EXPECT_EQ(ui.Rows("list").front(), (Cells{"  1: Good", "", "n/a", ""}));
     });
 }

@@ -17,7 +17,9 @@ bool RunObjectPanel(CKadzDoc& doc, CObjectPanelDlg&& panel)
 
 void CKadzDoc::OnObjects()
 {
-    RunObjectPanel(*this, CObjectPanelDlg(nullptr, *this));
+    // A trail's new length may have gone into the entries that the calendar shows.
+    if (RunObjectPanel(*this, CObjectPanelDlg(nullptr, *this)))
+        UpdateAllViews();
 }
 
 bool CKadzDoc::EditObjects(ObjectKind kind, Sport sport)

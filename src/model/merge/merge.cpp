@@ -3,72 +3,127 @@
 #include "model/merge/id_map.h"
 #include "model/merge/references.h"
 
+#include <functional>
+
 namespace {
 
-/// Calls `visit(target's list, source's list)` for each list that is merged.
-template <class Visit>
-void ForEachMergedList(CDiary& target, CDiary& source, const MergeOptions& options, Visit visit)
+/// Settles every new id before it moves a record: references run both ways between the lists, and a full list must
+/// stop the merge in time.
+class CMergePlan
 {
-    const auto visitIf = [&](bool chosen, auto... lists) {
-        if (chosen)
-            (visit(target.*lists, source.*lists), ...);
-    };
+public:
+    /// For records that others may refer to.
+    template <class List>
+    void MergeObjectList(List& target, List& source)
+    {
+        MapIds(target, source, Duplicates::Drop);
+        PlanMove(target, source, Duplicates::Drop);
+    }
 
+    /// For records that nothing refers to.
+    template <class List>
+    void MergeDatedList(List& target, List& source)
+    {
+        PlanMove(target, source, Duplicates::Drop);
+    }
+
+    void MergeEntryList(CEntryList& target, CEntryList& source)
+    {
+        MapIds(target, source, Duplicates::Keep);
+        PlanMove(target, source, Duplicates::Keep);
+    }
+
+    const CIdMap& GetIdMap() const { return m_ids; }
+
+    void MoveRecords()
+    {
+        for (const auto& move : m_moves)
+            move();
+    }
+
+private:
+    enum class Duplicates { Drop, Keep };
+
+    /// Only to be asked before the list grows: a record just moved in could pass for a later one of the same day.
+    static bool IsDropped(const CBaseList& target, const CBase& record, Duplicates duplicates)
+    {
+        return duplicates == Duplicates::Drop && target.ContainsSameObject(record);
+    }
+
+    /// Foresees the ids that the target will hand out.
+    template <class List>
+    void MapIds(const List& target, const List& source, Duplicates duplicates)
+    {
+        Id lastId = target.GetLastId();
+        for (const CBase& record : source)
+            m_ids.Add(source, record.GetId(), IsDropped(target, record, duplicates) ? record.GetId() : ++lastId);
+    }
+
+    template <class List>
+    void PlanMove(List& target, List& source, Duplicates duplicates)
+    {
+        const auto isDropped = [&target, duplicates](const CBase& record) {
+            return IsDropped(target, record, duplicates);
+        };
+        target.RequireFreeIds(source.CountIf(std::not_fn(isDropped)));
+        m_moves.emplace_back([&target, &source, isDropped] {
+            auto records = source.RemoveAll();
+            std::erase_if(records, [&](const auto& record) { return isDropped(*record); });
+            for (const auto& record : records)
+                record->SetId(0);
+            target.AddAllSorted(std::move(records));
+        });
+    }
+
+    CIdMap m_ids;
+    std::vector<std::function<void()>> m_moves;
+};
+
+void PlanObjectsAndParts(CMergePlan& plan, CDiary& target, CDiary& source)
+{
     for (const ObjectKind kind : kObjectKinds)
-        visit(target.Objects(kind), source.Objects(kind));
-    visitIf(true, &CDiary::monitors, &CDiary::computers, &CDiary::tireTypes, &CDiary::tires, &CDiary::wheels);
+        plan.MergeObjectList(target.Objects(kind), source.Objects(kind));
+    plan.MergeObjectList(target.monitors, source.monitors);
+    plan.MergeObjectList(target.computers, source.computers);
+    plan.MergeObjectList(target.tireTypes, source.tireTypes);
+    plan.MergeObjectList(target.tires, source.tires);
+    plan.MergeObjectList(target.wheels, source.wheels);
+}
+
+void PlanChosenLists(CMergePlan& plan, CDiary& target, CDiary& source, const MergeOptions& options)
+{
     for (const Sport sport : kSports)
         if (options.entries[sport])
-            visit(target.Entries(sport), source.Entries(sport));
-    visitIf(options.accounting, &CDiary::accountClasses, &CDiary::accounts);
-    visitIf(options.fitness, &CDiary::fitness);
-    visitIf(options.goals, &CDiary::goals);
-    visitIf(options.maintenance, &CDiary::maintTypes, &CDiary::maintEntries);
-    visitIf(options.equipment, &CDiary::equipmentTypes, &CDiary::equipment);
-    visitIf(options.events, &CDiary::events);
-    visitIf(options.notes, &CDiary::notes);
-}
-
-/// Only to be asked before the list grows: a record just moved in could pass for a later one made on the same day.
-bool IsDuplicate(const CBaseList& target, const CBase& record)
-{
-    return target.ContainsSameObject(record);
-}
-
-bool IsDuplicate(const CEntryList&, const CBase&)
-{
-    return false;
-}
-
-/// Foresees the ids that `MoveRecords` will hand out.
-template <class List>
-void PlanIds(const List& target, const List& source, CIdMap& ids)
-{
-    std::size_t newcomers = 0;
-    for (const CBase& record : source) {
-        const Id oldId = record.GetId();
-        ids.Add(source, oldId, IsDuplicate(target, record) ? oldId : static_cast<Id>(target.GetLastId() + ++newcomers));
+            plan.MergeEntryList(target.Entries(sport), source.Entries(sport));
+    if (options.accounting) {
+        plan.MergeObjectList(target.accountClasses, source.accountClasses);
+        plan.MergeObjectList(target.accounts, source.accounts);
     }
-    target.RequireFreeIds(newcomers);
-}
-
-template <class List>
-void MoveRecords(List& target, List& source)
-{
-    auto records = source.RemoveAll();
-    std::erase_if(records, [&](const auto& record) { return IsDuplicate(target, *record); });
-    for (const auto& record : records)
-        record->SetId(0);
-    target.AddAllSorted(std::move(records));
+    if (options.fitness)
+        plan.MergeDatedList(target.fitness, source.fitness);
+    if (options.goals)
+        plan.MergeObjectList(target.goals, source.goals);
+    if (options.maintenance) {
+        plan.MergeObjectList(target.maintTypes, source.maintTypes);
+        plan.MergeDatedList(target.maintEntries, source.maintEntries);
+    }
+    if (options.equipment) {
+        plan.MergeObjectList(target.equipmentTypes, source.equipmentTypes);
+        plan.MergeObjectList(target.equipment, source.equipment);
+    }
+    if (options.events)
+        plan.MergeDatedList(target.events, source.events);
+    if (options.notes)
+        plan.MergeDatedList(target.notes, source.notes);
 }
 
 } // namespace
 
 void MergeDocument(CDiary& target, CDiary&& source, const MergeOptions& options)
 {
-    // All ids are settled first, since references run both ways, and so that a full list stops the merge in time.
-    CIdMap ids;
-    ForEachMergedList(target, source, options, [&](const auto& to, const auto& from) { PlanIds(to, from, ids); });
-    RemapReferences(source, target, ids);
-    ForEachMergedList(target, source, options, [](auto& to, auto& from) { MoveRecords(to, from); });
+    CMergePlan plan;
+    PlanObjectsAndParts(plan, target, source);
+    PlanChosenLists(plan, target, source, options);
+    RemapReferences(source, target, plan.GetIdMap());
+    plan.MoveRecords();
 }

@@ -96,6 +96,13 @@ void CObjectAttributesDlg::OnDelete()
     FillPeriods();
 }
 
+bool CObjectAttributesDlg::BeforeFieldChecks()
+{
+    // The date fields only serve Add and Update, so what cannot be read in them must not hold up OK.
+    ShowValues({"from", "to"});
+    return true;
+}
+
 bool CObjectAttributesDlg::OnOK()
 {
     if (m_owner == Owner::Object && !ConfirmLocking(m_flags))

@@ -13,6 +13,7 @@ public:
     CObjectAttributesDlg(QWidget* parent, CAttribute& attributes, Owner owner);
 
 private:
+    bool BeforeFieldChecks() override;
     bool OnOK() override;
 
     Item PeriodGroup();

@@ -23,9 +23,9 @@ Form::Line CObjectEditorDlg::CreatedLine() const
     return {"Created:", Label("created", FormatDate(m_object.GetCreatedDate()))};
 }
 
-Item CObjectEditorDlg::Description(int lines)
+Item CObjectEditorDlg::Description(int lines, const char* label)
 {
-    return Labelled("&Description:", NotesField("description", m_common.description, lines));
+    return Labelled(label, NotesField("description", m_common.description, lines));
 }
 
 Item CObjectEditorDlg::Attachment()

@@ -16,7 +16,7 @@ protected:
     // The parts of an editor's body.
     Form::Line NameLine(int maxLength = 0);
     Form::Line CreatedLine() const;
-    Item Description(int lines = 3);
+    Item Description(int lines = 3, const char* label = "&Description:");
     Item Attachment();
     QPushButton* AttributesButton();
     QPushButton* PropertyButton();

@@ -31,7 +31,7 @@ CTrainingInfoDlg::CTrainingInfoDlg(QWidget* parent, CDiary& diary, CTraining& ty
                    Group{"What it trains", Row{"&Speed:", PercentField("speed", m_form.speed), "%", Stretch(),
                                                "&Endurance:", PercentField("endurance", m_form.endurance), "%",
                                                Stretch(), "P&ower:", PercentField("power", m_form.power), "%"}},
-                   HeartRateGroup(), Description(), Foot({Button("HRM Advisor", advise)})});
+                   HeartRateGroup(), Description(3, "Des&cription:"), Foot({Button("HRM Advisor", advise)})});
 
     Enable({"HRM Advisor"}, diary.personal.has_value());
     Enable({"heartRate"}, m_monitor != nullptr);

@@ -16,8 +16,8 @@
 
 namespace {
 
-/// Trails tend to have long names.
-constexpr int kListCharacters = 80;
+/// Room for the longest name that the list shows uncut.
+constexpr int kListCharacters = 96;
 
 std::unique_ptr<CDialog> MakeEditor(QWidget* parent, CDiary& diary, CKadzObject& object)
 {
@@ -107,6 +107,8 @@ void CObjectPanelDlg::FillList()
     for (ObjectRow& row : ListObjects(m_diary, m_listing))
         rows.push_back({row.id, std::move(row.cells)});
     List().SetRows(std::move(rows));
+    if (HasOption(ExtraOption::RefocusList))
+        FocusControl("list");
 }
 
 bool CObjectPanelDlg::CanEdit() const
