@@ -31,13 +31,14 @@ function(kadenzo_library name)
     endif()
 endfunction()
 
-# A feature is two libraries: its rules, which cannot see Qt, and its dialogs. USES names other features' rules.
+# A feature is two libraries: its rules, which cannot see Qt, and its dialogs. USES names other features' rules,
+# DIALOGS_USE other features' dialogs.
 function(kadenzo_feature name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;DIALOGS_USE")
     kadenzo_library(kadenzo_${name} FOLDERS src/${name} EXCEPT "/dialogs/" PCH kadenzo_core
                     USES kadenzo_core ${arg_USES})
     if(NOT KADENZO_FUZZ)
         kadenzo_library(kadenzo_${name}_dialogs FOLDERS src/${name}/dialogs PCH kadenzo_ui
-                        USES kadenzo_ui kadenzo_${name})
+                        USES kadenzo_ui kadenzo_${name} ${arg_DIALOGS_USE})
     endif()
 endfunction()

@@ -1,3 +1,4 @@
+#include "records/goals/goal_report.h"
 #include "reports/report_table.h"
 #include "support/exercise_diary.h"
 #include "support/test_clock.h"
@@ -8,6 +9,8 @@ void WriteEveryReport(const CDiary& diary)
 {
     for (const ReportKind& kind : ReportKinds())
         MakeReportBody(kind.id, diary, {.printNotes = true, .weeklySums = true, .monthlySums = true});
+    CReportText goals;
+    WriteGoalAnalyseReport(goals, diary, {.printDescriptions = true});
 }
 
 } // namespace

@@ -95,8 +95,8 @@ TEST_F(Accounting, AClassDeletedFromACancelledEditStillCountsAsAChange)
             });
             editor.ExpectDisabled({"OK"}).Click("Cancel");
         });
-        EXPECT_EQ(ui.Rows("list")[0],
-                  (Cells{"1", FormatDate(CDate(1, 8, 2026)), "[unknown account class]", "Rear wheel", "300.00", "kr"}));
+        EXPECT_EQ(ui.Rows("list")[0], (Cells{"1", diary.accounts.back().GetDateText(), "[unknown account class]",
+                                             "Rear wheel", "300.00", "kr"}));
         ui.Click("Close");
     });
     EXPECT_TRUE(browser.HasChanged());

@@ -111,7 +111,7 @@ Groups EntryMenu()
              "Create, edit and delete maintenance scheduling entries.",
              Has<&CDiary::maintTypes>, nullptr, HelpTopic::Maintenance, "schedule", "Alt+Shift+C"},
             {FitnessEntries, "&Fitness entries...", "Create, edit or delete fitness entries.",
-             Always, nullptr, HelpTopic::Fitness, "fitness", "Alt+Shift+F"},
+             Always, &CKadzDoc::OnFitnessEntries, HelpTopic::Fitness, "fitness", "Alt+Shift+F"},
             {GeneralNotes, "&General notes...", "Create, edit and delete general notes.",
              Always, nullptr, HelpTopic::EventsAndNotes, "notes", "Alt+Shift+N"},
         }},
@@ -288,9 +288,9 @@ Groups GoalsMenu()
     return {
         {.menu = "&Goals", .commands = {
             {DefineGoals, "&Define/edit goals...", "Define or edit goal definitions.",
-             CanDefineGoals, nullptr, HelpTopic::Goals, "goals", "Alt+Shift+G"},
+             CanDefineGoals, &CKadzDoc::OnDefineGoals, HelpTopic::Goals, "goals", "Alt+Shift+G"},
             {AnalyseGoals, "&Analyse goals...", "Analyse one ore more goals.",
-             HasSelectedRidesAnd<&CDiary::goals>, nullptr, HelpTopic::GoalAnalysis, "", "Ctrl+G"},
+             HasSelectedRidesAnd<&CDiary::goals>, &CKadzDoc::OnAnalyseGoals, HelpTopic::GoalAnalysis, "", "Ctrl+G"},
         }},
     };
 }
@@ -305,7 +305,7 @@ Groups OptionsMenu()
              "Set the checks and defaults for new training entries.",
              Always, &CKadzDoc::OnEntryDataOptions, HelpTopic::GuideEntryOptions},
             {FitnessOptions, "Fitness entry data options...", "Change/set fitness entry options.",
-             Always, nullptr, HelpTopic::Fitness},
+             Always, &CKadzDoc::OnFitnessOptions, HelpTopic::Fitness},
             {Measuring, "&Measuring...", "Choose metric or non-metric units.",
              Always, &CKadzDoc::OnMeasuring, HelpTopic::Options},
             {ClearResourceSettings, "Clear resource settings", "Forget the choices that the dialogs remember.",

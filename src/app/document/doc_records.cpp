@@ -3,6 +3,37 @@
 #include "records/dialogs/accounting/account_class_dialogs.h"
 #include "records/dialogs/accounting/account_filter_dlg.h"
 #include "records/dialogs/accounting/account_record_dlg.h"
+#include "records/dialogs/fitness/fitness_panel_dlg.h"
+#include "records/dialogs/goals/analyse_goals_dlg.h"
+#include "records/dialogs/goals/goal_panel_dlg.h"
+
+void CKadzDoc::OnDefineGoals()
+{
+    CGoalPanelDlg panel(nullptr, *this);
+    panel.Run();
+    if (panel.HasChanged())
+        MarkModifiedAndRefresh();
+    MarkSettingsModified();
+}
+
+void CKadzDoc::OnAnalyseGoals()
+{
+    RunGoalAnalysis(*this);
+}
+
+void CKadzDoc::OnFitnessEntries()
+{
+    CFitnessPanelDlg panel(nullptr, *this);
+    panel.Run();
+    if (panel.HasChanged())
+        MarkModifiedAndRefresh();
+}
+
+void CKadzDoc::OnFitnessOptions()
+{
+    if (CFitnessOptionsDlg(nullptr, fitnessOptions).Run())
+        MarkModified();
+}
 
 void CKadzDoc::OnAddAccountRecords()
 {

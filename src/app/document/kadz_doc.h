@@ -109,6 +109,10 @@ public:
     void RemindOfComingEvents();
 
     // Goals, fitness and accounting: doc_records.cpp
+    void OnDefineGoals();
+    void OnAnalyseGoals();
+    void OnFitnessEntries();
+    void OnFitnessOptions();
     void OnAddAccountRecords();
     void OnAccountClasses();
     void OnAccountBrowser();

@@ -1,6 +1,5 @@
 #include "records/accounting/account_listing.h"
 
-#include "util/date_text.h"
 #include "util/number_text.h"
 
 CAccountListing::CAccountListing(const CDiary& diary, DateOrder order, Filters filters)
@@ -27,7 +26,7 @@ Cells CAccountListing::Describe(Id id) const
 {
     const CAccount& record = m_diary.accounts.FindByIdOrUnknown(id);
     return {std::to_string(m_rowNumbers[id]),
-            FormatDate(record.GetDate()),
+            record.GetDateText(),
             m_diary.accountClasses.FindByIdOrUnknown(record.GetClassId()).GetName(),
             record.GetDescription(),
             FormatNumber(record.GetAmount(), -record.GetCurrencyDigits()),

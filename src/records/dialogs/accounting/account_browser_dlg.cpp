@@ -13,7 +13,16 @@ CListView* RecordList()
     const std::vector<ListColumn> columns{{"#", 5, Align::Right},       {"Date", 11},
                                           {"Account class", 18},        {"Description"},
                                           {"Amount", 12, Align::Right}, {"", 4}};
-    return ListView("list", columns, CListView::Selection::Multiple)->Lines(15);
+    return ListView("list", columns, CListView::Selection::Multiple)->Lines(14);
+}
+
+QLabel* TotalLabel()
+{
+    QLabel* total = Label("total");
+    QFont bold = total->font();
+    bold.setBold(true);
+    total->setFont(bold);
+    return total;
 }
 
 } // namespace
@@ -22,20 +31,13 @@ CAccountBrowserDlg::CAccountBrowserDlg(QWidget* parent, CDiary& diary)
     : CDialog(parent, "Account Browser"), m_diary(diary), m_list(RecordList())
 {
     const Choices orders{{"Ascending", DateOrder::Ascending}, {"Descending", DateOrder::Descending}};
-    const Column buttons{Button("&Edit...", [this] { OnEdit(); }),
-                         Button("&Delete", [this] { OnDelete(); }),
-                         Button("Ch&ange class...", [this] { OnChangeClass(); }),
-                         Gap(),
-                         Group{"Filters", Button("&Class filter...", [this] { OnClassFilter(); }),
-                               Button("Account &filter...", [this] { OnAccountFilter(); }),
-                               CheckField("noFilter", "Don't use filter", m_noFilter)},
-                         Group{"Date &order", RadioField("order", m_order, orders)},
-                         Stretch()};
-    QLabel* total = Label("total");
-    QFont bold = total->font();
-    bold.setBold(true);
-    total->setFont(bold);
-    SetBody(Column{Grid{{m_list, buttons}, {Row{Hint("count"), Stretch(), "Total:", total}}},
+    const Column buttons{Button("&Edit...", [this] { OnEdit(); }), Button("&Delete", [this] { OnDelete(); }),
+                         Button("Ch&ange class...", [this] { OnChangeClass(); }), Stretch()};
+    SetBody(Column{Grid{{m_list, buttons}, {Row{Hint("count"), Stretch(), "Total:", TotalLabel()}}},
+                   Row{Group{"Filters", Row{Button("&Class filter...", [this] { OnClassFilter(); }),
+                                            Button("Account &filter...", [this] { OnAccountFilter(); }),
+                                            CheckField("noFilter", "Don't use filter", m_noFilter)}},
+                       Group{"Date &order", RadioField("order", m_order, orders, Qt::Horizontal)}},
                    CloseButton(HelpTopic::Accounting)});
 
     m_list->OnDoubleClick([this] { OnEdit(); });

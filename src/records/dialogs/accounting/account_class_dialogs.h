@@ -3,6 +3,8 @@
 #include "model/diary.h"
 #include "ui/lists/list_panel.h"
 
+#include <set>
+
 class CAccountClassEditDlg : public CDialog
 {
 public:
