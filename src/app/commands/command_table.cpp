@@ -82,7 +82,7 @@ Groups ObjectsMenu()
         }},
         {.menu = "&Objects", .commands = {
             {MaintenanceTypes, "&Maintenance types...", "Add, edit or delete maintenance types.",
-             Always, nullptr, HelpTopic::Maintenance},
+             Always, &CKadzDoc::OnMaintenanceTypes, HelpTopic::Maintenance},
         }},
         {.menu = "&Objects", .commands = {
             {Equipments, "&Equipments...", "Add, edit or delete equipments.",
@@ -104,16 +104,17 @@ Groups EntryMenu()
         }},
         {.menu = "&Entry", .commands = {
             {Events, "&Events...", "Create, edit and delete events.",
-             Always, nullptr, HelpTopic::EventsAndNotes, "events", "Ctrl+Shift+E"},
+             Always, &CKadzDoc::OnEvents, HelpTopic::EventsAndNotes, "events", "Ctrl+Shift+E"},
             {MaintenanceLog, "&Maintenance entries...", "Create, edit or delete maintenance entries.",
-             Always, nullptr, HelpTopic::Maintenance, "maintenance", "Alt+Shift+M"},
+             Always, &CKadzDoc::OnMaintenanceLog, HelpTopic::Maintenance, "maintenance", "Alt+Shift+M"},
             {MaintenanceScheduling, "Maintenance s&cheduling...",
              "Create, edit and delete maintenance scheduling entries.",
-             Has<&CDiary::maintTypes>, nullptr, HelpTopic::Maintenance, "schedule", "Alt+Shift+C"},
+             Has<&CDiary::maintTypes>, &CKadzDoc::OnMaintenanceScheduling, HelpTopic::Maintenance, "schedule",
+             "Alt+Shift+C"},
             {FitnessEntries, "&Fitness entries...", "Create, edit or delete fitness entries.",
              Always, &CKadzDoc::OnFitnessEntries, HelpTopic::Fitness, "fitness", "Alt+Shift+F"},
             {GeneralNotes, "&General notes...", "Create, edit and delete general notes.",
-             Always, nullptr, HelpTopic::EventsAndNotes, "notes", "Alt+Shift+N"},
+             Always, &CKadzDoc::OnGeneralNotes, HelpTopic::EventsAndNotes, "notes", "Alt+Shift+N"},
         }},
     };
 }

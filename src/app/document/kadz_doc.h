@@ -103,6 +103,11 @@ public:
     bool IsOpenDiaryFile(const QString& path) const override;
 
     // Maintenance and events: doc_maintenance.cpp
+    void OnMaintenanceTypes();
+    void OnMaintenanceLog();
+    void OnMaintenanceScheduling();
+    void OnEvents();
+    void OnGeneralNotes();
     bool CheckScheduledMaintenance(Id bike, WhenNoneIsDue whenNone, CDate date) override;
     void AddAutomaticMaintenanceEntry(MaintObjectType type, Id object) override;
     /// Each new window runs this, after the maintenance reminder.

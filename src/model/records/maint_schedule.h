@@ -80,6 +80,8 @@ public:
     /// Starts a done, repeating schedule afresh from the day of its execution. False for any other schedule.
     bool Reschedule(CDate executed, const CBikeEntryList& rides);
 
+    /// The distance or the seconds at which it is next due: the interval, grown by the increase for each execution.
+    float GetThreshold() const;
     /// Works out whether the schedule is due, and the other results below.
     bool CheckDue(const CBikeEntryList& rides);
     /// `CheckDue` for each of the schedules, in one pass over the rides.

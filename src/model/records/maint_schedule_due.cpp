@@ -39,8 +39,7 @@ public:
 
     void Finish()
     {
-        const double growth = std::pow(1.0 + m_schedule.m_increase / 100.0, m_schedule.m_executeCount);
-        const auto threshold = static_cast<float>(m_interval * growth);
+        const float threshold = m_schedule.GetThreshold();
         m_schedule.m_due = m_schedule.m_sum >= threshold;
         if (!m_schedule.m_due && m_schedule.m_checkCount >= kFewestRidesForEstimate) {
             const CDate estimate = m_trend.GetDateForY(threshold);
@@ -56,6 +55,12 @@ private:
     double m_sum = 0.0; ///< Compared as a float, like the interval: 33.3 + 33.3 + 33.4 must reach 100.
     CRegression m_trend;
 };
+
+float CMaintSchedule::GetThreshold() const
+{
+    const float interval = GetBasis() == ScheduleBasis::Distance ? m_distanceInterval : m_timeInterval;
+    return static_cast<float>(interval * std::pow(1.0 + m_increase / 100.0, m_executeCount));
+}
 
 bool CMaintSchedule::CheckDue(const CBikeEntryList& rides)
 {

@@ -40,7 +40,7 @@ protected:
     virtual std::string GetCountText() const;
     /// Runs after every refill and every change of the selection: the place for details of the selected row.
     virtual void OnSelectionChanged() {}
-    virtual bool CanEdit() const { return List().HasSelection(); }
+    virtual bool CanEdit() const { return List().GetSelectedKeys().size() == 1; }
     virtual bool CanDelete() const { return List().HasSelection(); }
 
     virtual void OnCreate() = 0;
@@ -63,6 +63,7 @@ class CRecordPanelDlg : public CListPanelDlg
 {
 protected:
     using Record = typename Records::value_type;
+    enum class Order { Ascending, Descending };
 
     CRecordPanelDlg(QWidget* parent, const std::string& title, Records& records)
         : CListPanelDlg(parent, title), m_records(records)
@@ -75,7 +76,7 @@ protected:
     virtual bool IsListed(const Record&) const { return true; }
     /// Runs the editor, which stores into the record only on OK. A new record or a copy has no id yet.
     virtual bool EditRecord(Record& record) = 0;
-    /// Asks the user, and on Yes lets go of whatever refers to the record.
+    /// Asks the user, and on Yes lets go of whatever refers to the record. Of several selected it gets the first.
     virtual bool PrepareDelete(Record& record) = 0;
     virtual std::unique_ptr<Record> NewRecord() { return std::make_unique<Record>(); }
     virtual std::unique_ptr<Record> CopyRecord(const Record& source) { return std::make_unique<Record>(source); }
@@ -88,6 +89,21 @@ protected:
             if (IsListed(record))
                 rows.push_back({record.GetId(), Describe(record)});
         List().SetRows(std::move(rows));
+    }
+
+    /// A `FillList` for a long list that is shown in the records' own order, or its reverse.
+    void FillInOrder(Order order)
+    {
+        std::vector<int> ids;
+        for (const Record& record : m_records)
+            if (IsListed(record))
+                ids.push_back(record.GetId());
+        if (order == Order::Descending)
+            std::ranges::reverse(ids);
+        List().SetKeys(std::move(ids), [this](int id) {
+            const Record* record = m_records.FindById(static_cast<Id>(id));
+            return record ? Describe(*record) : Cells();
+        });
     }
 
     void OnCreate() override { EditAndAdd(NewRecord()); }
@@ -110,7 +126,7 @@ protected:
     void OnDelete() override
     {
         if (Record* record = GetSelected(); record && PrepareDelete(*record)) {
-            m_records.Delete(*record);
+            m_records.DeleteByIds(List().GetSelectedIds());
             SetChanged();
         }
     }

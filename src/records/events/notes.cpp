@@ -1,0 +1,83 @@
+#include "records/events/notes.h"
+
+#include "util/string_table.h"
+#include "util/text.h"
+
+namespace {
+
+constexpr SettingKey kByDateKey{SettingsGroup::Miscellaneous, 3};
+constexpr SettingKey kAscendingKey{SettingsGroup::Miscellaneous, 4};
+constexpr std::size_t kListedTextLength = 35;
+
+std::ptrdiff_t RankOfType(const CGeneralNote* note)
+{
+    constexpr std::array kTypes = {NoteType::Accident, NoteType::General, NoteType::Health};
+    return std::ranges::find(kTypes, note->GetType()) - kTypes.begin();
+}
+
+std::string_view FirstLine(std::string_view text)
+{
+    return {text.begin(), std::ranges::find_if(text, [](unsigned char character) { return character < ' '; })};
+}
+
+} // namespace
+
+NoteForm::NoteForm(const CGeneralNote& note)
+    : id(note.GetId()), date(note.GetDate()), type(note.GetType()), text(note.GetText())
+{}
+
+const CGeneralNote& NoteForm::StoreTo(CGeneralNoteList& notes) const
+{
+    CGeneralNote* note = notes.FindById(id);
+    std::unique_ptr<CGeneralNote> added = note ? nullptr : std::make_unique<CGeneralNote>();
+    CGeneralNote& target = note ? *note : *added;
+    target.SetDate(date);
+    target.SetType(type);
+    target.SetText(text);
+    if (added)
+        return notes.AddSorted(std::move(added));
+    note->Touch();
+    notes.Reinsert(*note);
+    return *note;
+}
+
+Verdict CheckNote(const NoteForm& form)
+{
+    if (form.type > NoteType::Health)
+        return Refusal{"type", Msg::UnknownType};
+    if (form.text.empty() && !AskYesNo(Msg::NoTextGiven))
+        return Refusal{"text", std::nullopt};
+    return {};
+}
+
+NoteOrder::NoteOrder(const CValueList& settings)
+    : byDate(settings.GetBool(kByDateKey, true)), ascending(settings.GetBool(kAscendingKey, true))
+{}
+
+void NoteOrder::Save(CValueList& settings) const
+{
+    settings.SetBool(kAscendingKey, ascending);
+    settings.SetBool(kByDateKey, byDate);
+}
+
+std::vector<int> SortNotes(const CGeneralNoteList& notes, const NoteOrder& order)
+{
+    std::vector<const CGeneralNote*> sorted;
+    for (const CGeneralNote& note : notes)
+        sorted.push_back(&note);
+    if (!order.ascending)
+        std::ranges::reverse(sorted);
+    if (!order.byDate)
+        std::ranges::stable_sort(sorted, {}, RankOfType);
+
+    std::vector<int> ids;
+    for (const CGeneralNote* note : sorted)
+        ids.push_back(note->GetId());
+    return ids;
+}
+
+Cells DescribeNote(const CGeneralNote& note)
+{
+    return {note.GetDateText(), ListItem(TextList::NoteTypes, static_cast<int>(note.GetType())),
+            Cut(FirstLine(note.GetText()), kListedTextLength)};
+}

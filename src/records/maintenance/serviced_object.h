@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/diary.h"
+
+/// Null when there is no such object, and always for `General`.
+const CBaseName* FindServicedObject(const CDiary& diary, MaintObjectType type, Id id);
+
+struct ServiceableObject
+{
+    Id id;
+    std::string text; ///< Its name, and what it is mounted on.
+};
+
+/// The objects of that type that are in use, and `also` even when it is disabled.
+std::vector<ServiceableObject> ListServiceableObjects(const CDiary& diary, MaintObjectType type, Id also);
