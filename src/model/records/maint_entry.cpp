@@ -54,10 +54,10 @@ int CMaintEntryList::CountUsingType(const CMaintType& type) const
 
 const CMaintEntry* CMaintEntryList::FindPreviousSameObject(const CMaintEntry& entry, std::size_t slot) const
 {
-    const auto position = FindPosition(entry.GetId());
-    if (!position)
-        return nullptr;
-    return FindLatestBefore(*position, entry.GetObjectType(), entry.GetObjectId(), entry.GetTypeId(slot));
+    for (std::size_t position = FindFirstFrom(entry.GetDate()); position < size(); ++position)
+        if ((*this)[position] == entry)
+            return FindLatestBefore(position, entry.GetObjectType(), entry.GetObjectId(), entry.GetTypeId(slot));
+    return nullptr;
 }
 
 const CMaintEntry* CMaintEntryList::FindLatest(MaintObjectType objectType, Id objectId, Id typeId) const
