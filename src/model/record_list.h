@@ -181,6 +181,14 @@ private:
 /// In the byte order of the names, so capitals come first.
 class CBaseNameList : public CRecordList<CBaseName>
 {
+public:
+    /// Empty for an id that is not in the list.
+    std::string GetNameOf(Id id) const
+    {
+        const CBaseName* record = FindById(id);
+        return record ? record->GetName() : std::string();
+    }
+
 protected:
     bool Precedes(const CBase& a, const CBase& b) const override;
 };

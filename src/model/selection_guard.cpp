@@ -9,6 +9,8 @@ CSelectionGuard::CSelectionGuard(CDiary& diary)
 
 CSelectionGuard::~CSelectionGuard()
 {
+    if (m_dismissed)
+        return;
     for (const Sport sport : kSports)
         m_diary.Entries(sport).SelectByIds(m_selected[sport]);
     m_diary.selectGroups.RestoreCurrentGroups(m_currentGroups);

@@ -12,8 +12,12 @@ public:
     CSelectionGuard(const CSelectionGuard&) = delete;
     CSelectionGuard& operator=(const CSelectionGuard&) = delete;
 
+    /// Lets whatever is selected at the end stay so.
+    void Dismiss() { m_dismissed = true; }
+
 private:
     CDiary& m_diary;
     PerSport<std::vector<Id>> m_selected;
     PerSport<Id> m_currentGroups;
+    bool m_dismissed = false;
 };

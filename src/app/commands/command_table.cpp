@@ -68,17 +68,17 @@ Groups ObjectsMenu()
             {Objects, "&Objects...", "Define, edit and delete bikes, trails, training types and other objects.",
              Always, &CKadzDoc::OnObjects, HelpTopic::ObjectPanel, "objects", "F5"},
             {CycloComputers, "&Cyclo-computers...", "Define, edit and delete cyclo-computers",
-             Always, nullptr, HelpTopic::Equipment, "", "F6"},
+             Always, &CKadzDoc::OnCycloComputers, HelpTopic::Equipment, "", "F6"},
             {HeartRateMonitors, "&Heart rate monitors...", "Define, edit and delete heart rate monitors.",
              Always, &CKadzDoc::OnHeartRateMonitors, HelpTopic::GuideHeartRateMonitors, "heart-rate", "F7"},
         }},
         {.menu = "&Objects", .commands = {
             {Wheels, "&Wheels...", "Create, rename or delete wheels.",
-             Always, nullptr, HelpTopic::Equipment, "wheel"},
+             Always, &CKadzDoc::OnWheels, HelpTopic::Equipment, "wheel"},
             {Tires, "&Tires...", "Define, edit and delete tires.",
-             Always, nullptr, HelpTopic::Equipment, "tire"},
+             Always, &CKadzDoc::OnTires, HelpTopic::Equipment, "tire"},
             {Attachments, "&Bike, wheel && tire attachments...", "Define/edit bike, wheel and tire attachments.",
-             CanAttachWheels, nullptr, HelpTopic::Equipment, "wheel-attachments", "Alt+Shift+A"},
+             CanAttachWheels, &CKadzDoc::OnAttachments, HelpTopic::Equipment, "wheel-attachments", "Alt+Shift+A"},
         }},
         {.menu = "&Objects", .commands = {
             {MaintenanceTypes, "&Maintenance types...", "Add, edit or delete maintenance types.",
@@ -86,9 +86,9 @@ Groups ObjectsMenu()
         }},
         {.menu = "&Objects", .commands = {
             {Equipments, "&Equipments...", "Add, edit or delete equipments.",
-             Always, nullptr, HelpTopic::Equipment, "equipment", "F8"},
+             Always, &CKadzDoc::OnEquipments, HelpTopic::Equipment, "equipment", "F8"},
             {EquipmentAttachments, "Equipment &attachments...", "Edit equipment attachments.",
-             CanAttachEquipment, nullptr, HelpTopic::Equipment, "equipment-attachments", "Ctrl+F8"},
+             CanAttachEquipment, &CKadzDoc::OnEquipmentAttachments, HelpTopic::Equipment, "equipment-attachments", "Ctrl+F8"},
         }},
     };
 }
@@ -328,13 +328,13 @@ Groups ToolsMenu()
     return {
         {.menu = "&Tools", .commands = {
             {GearingChart, "&Gearing chart calculator...", "Run the gearing chart calculator tool",
-             Has<&CDiary::bikes>, nullptr, HelpTopic::Tools, "", "Ctrl+F9"},
+             Has<&CDiary::bikes>, &CKadzDoc::OnGearingChart, HelpTopic::Tools, "", "Ctrl+F9"},
             {HeartRateAdvisor, "&Heart rate advisor...", "Run the heart rate advisor tool.",
              HasPersonalInfo, &CKadzDoc::OnHeartRateAdvisor, HelpTopic::Tools, "", "Shift+F9"},
             {SpokeLength, "&Spoke length calculator...", "Run the spoke length calculator tool.",
-             Always, nullptr, HelpTopic::Tools, "", "Alt+F9"},
+             Always, &CKadzDoc::OnSpokeLength, HelpTopic::Tools, "", "Alt+F9"},
             {Trailseek, "&Trailseek...", "Run the Trailseek tools.",
-             HasTrailsAndRides, nullptr, HelpTopic::Tools, "", "F9"},
+             HasTrailsAndRides, &CKadzDoc::OnTrailseek, HelpTopic::Tools, "", "F9"},
         }},
     };
 }

@@ -77,8 +77,17 @@ public:
     bool EditObjects(ObjectKind kind, Sport sport) override;
     void OnHeartRateAdvisor();
 
-    // Equipment: doc_equipment.cpp
+    // Equipment and its calculators: doc_equipment.cpp
     void OnHeartRateMonitors();
+    void OnCycloComputers();
+    void OnWheels();
+    void OnTires();
+    void OnAttachments();
+    void OnEquipments();
+    void OnEquipmentAttachments();
+    void OnGearingChart();
+    void OnSpokeLength();
+    void OnTrailseek();
 
     // Statistics: doc_stats.cpp
     void OnViewYearly();

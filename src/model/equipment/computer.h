@@ -60,6 +60,7 @@ public:
     bool IsUsedBy(Id entryId) const { return m_usage.IsSet(entryId); }
     void SetUsedBy(Id entryId, bool on) { m_usage.SetBit(entryId, on); }
     int GetUsageCount() const { return m_usage.CountSet(); }
+    CIDBitArray& GetUsage() { return m_usage; }
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;

@@ -173,11 +173,15 @@ Grid::Grid(const std::vector<Line>& lines)
             item.AddTo(*grid, row, column);
             m_grows |= item.m_grows;
             m_framed |= item.m_framed;
-            if (item.m_framed || item.m_grows & Qt::Horizontal)
-                grid->setColumnStretch(column, 1);
         }
     }
-    if (!m_framed && !(m_grows & Qt::Horizontal))
+    // As in a row, the groups only get the spare room that no item can use.
+    const bool grows = m_grows & Qt::Horizontal;
+    for (const Line& line : lines)
+        for (int column = 0; column < std::ssize(line); ++column)
+            if (grows ? bool(line[column].m_grows & Qt::Horizontal) : line[column].m_framed)
+                grid->setColumnStretch(column, 1);
+    if (!m_framed && !grows)
         grid->setColumnStretch(grid->columnCount(), 1);
 }
 

@@ -6,19 +6,20 @@ namespace {
 
 constexpr int kNameLength = 60;
 
-Choices TimeFormats()
+} // namespace
+
+Choices TimeFormatChoices(std::span<const DeviceTimeFormat> formats)
 {
     Choices choices;
-    for (const DeviceTimeFormat format : CMonitor::kTimeFormats)
+    for (const DeviceTimeFormat format : formats)
         choices.emplace_back(TimeFormatText(format), format);
     return choices;
 }
 
-} // namespace
-
 CMonitorInfoDlg::CMonitorInfoDlg(QWidget* parent, CMonitor& monitor)
     : CDialog(parent, "Heart Rate Monitor information"), m_monitor(monitor), m_form(monitor)
 {
+    const Choices timeFormats = TimeFormatChoices(CMonitor::kTimeFormats);
     SetBody(Column{
         Form{{"&Model name:", TextField("name", m_form.name, kNameLength)},
              {"&Brand name:", TextField("brand", m_form.brand, kNameLength)},
@@ -38,8 +39,8 @@ CMonitorInfoDlg::CMonitorInfoDlg(QWidget* parent, CMonitor& monitor)
                   Form{{"Maximum (sec.)", IntField("maxRecoveryTime", m_form.maxRecoveryTime, 0, 600)},
                        {"Minimum (sec.)", IntField("minRecoveryTime", m_form.minRecoveryTime, 0, 600)}}}
                 .Named("recoveryRange")},
-        Form{{"Zo&ne time format:", ChoiceField("zoneTimeFormat", m_form.zoneTimeFormat, TimeFormats())},
-             {"Laptime &format:", ChoiceField("laptimeFormat", m_form.laptimeFormat, TimeFormats())},
+        Form{{"Zo&ne time format:", ChoiceField("zoneTimeFormat", m_form.zoneTimeFormat, timeFormats)},
+             {"Laptime &format:", ChoiceField("laptimeFormat", m_form.laptimeFormat, timeFormats)},
              {"&Laptimes:", IntField("laptimes", m_form.laptimes, 0, 500)}},
         OkCancel()});
     EnableWhen({"heartRateRange"}, [this] { return m_form.targetZone; });

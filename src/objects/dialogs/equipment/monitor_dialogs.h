@@ -4,6 +4,8 @@
 #include "ui/diary_host.h"
 #include "ui/lists/list_panel.h"
 
+Choices TimeFormatChoices(std::span<const DeviceTimeFormat> formats);
+
 class CMonitorInfoDlg : public CDialog
 {
 public:
@@ -41,7 +43,7 @@ private:
 class CSelectMonitorDlg : public CDialog
 {
 public:
-    CSelectMonitorDlg(QWidget* parent, const CMonitorList& monitors, Id preselected);
+    CSelectMonitorDlg(QWidget* parent, const CMonitorList& monitors, Id preselected = 0);
 
     Id GetChosenId() const { return m_list->GetSelectedId(); }
 

@@ -1,0 +1,41 @@
+#include "app/document/kadz_doc.h"
+#include "app/kadz_app.h"
+#include "diaries.h"
+#include "objects/dialogs/equipment/usage_editors.h"
+#include "objects/tools/trailseek.h"
+
+#include <QTimer>
+
+namespace {
+
+/// Opens the editor on an item that was used on every ride, and stores it with OK.
+void EditUsage(benchmark::State& state)
+{
+    CKadzApp app;
+    app.InitInstance();
+    CKadzDoc doc(app);
+    doc.Load(LargeDiaryFile(SizeOf(state)));
+    CIDBitArray usage;
+    StoreUsage(doc.bikeEntries, usage, RideMarks().set());
+    for ([[maybe_unused]] auto _ : state) {
+        CEquipmentUsageDlg editor(nullptr, doc, "Helmet", usage);
+        QTimer::singleShot(0, &editor, &QDialog::accept);
+        editor.Run();
+    }
+}
+BENCHMARK(EditUsage)->Apply(ByRides);
+
+/// With limits that every ride fits.
+void SearchTrails(benchmark::State& state)
+{
+    const CDiary& diary = LargeDiary(SizeOf(state));
+    TrailseekCriteria criteria(diary.settings);
+    criteria.seconds.max = criteria.altitude.max = criteria.distance.max = std::numeric_limits<float>::max();
+    for (const CBike& bike : diary.bikes)
+        criteria.bikeIds.push_back(bike.GetId());
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(SeekTrails(diary, criteria));
+}
+BENCHMARK(SearchTrails)->Apply(ByRides);
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/diary.h"
+
+#include <bitset>
+
+/// A set of rides, by their ids, as a usage editor works on it.
+using RideMarks = std::bitset<std::numeric_limits<Id>::max() + 1>;
+
+enum class RideOrder { Descending, Ascending };
+
+/// The ids of the marked rides.
+std::vector<int> ListMarkedRides(const CBikeEntryList& rides, const RideMarks& marks, RideOrder order);
+RideMarks MarkSelectedRides(const CBikeEntryList& rides);
+
+/// A front wheel counts at the front, and any other at the back.
+WheelPosition PositionOf(const CWheel& wheel);
+
+// Rides name their wheels and tires, so storing the usage of one takes the marked rides away from any other.
+RideMarks GetWheelUsage(const CBikeEntryList& rides, const CWheel& wheel);
+void StoreWheelUsage(CBikeEntryList& rides, const CWheel& wheel, const RideMarks& marks);
+RideMarks GetTireUsage(const CBikeEntryList& rides, Id tireId, WheelPosition position);
+void StoreTireUsage(CBikeEntryList& rides, Id tireId, WheelPosition position, const RideMarks& marks);
+
+// Cyclo-computers and equipment keep their rides themselves.
+RideMarks GetUsage(const CBikeEntryList& rides, const CIDBitArray& usage);
+void StoreUsage(const CBikeEntryList& rides, CIDBitArray& usage, const RideMarks& marks);
