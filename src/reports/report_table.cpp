@@ -110,5 +110,5 @@ std::string MakeReportBody(Report report, const CDiary& diary, const ReportOptio
 {
     CReportText out;
     GetReportKind(report).body(out, diary, options);
-    return out.GetText();
+    return std::move(out).TakeText();
 }

@@ -4,6 +4,7 @@
 #include "util/numbers.h"
 #include "util/text.h"
 
+#include <array>
 #include <charconv>
 
 namespace {
@@ -21,6 +22,20 @@ void DropTrailingZeros(std::string& decimalText)
         decimalText.pop_back();
 }
 
+/// As "%.*f" for a value below `kFirstWithExponent`, but much faster: a long report has a million of them.
+std::string WithDecimals(double value, int decimals)
+{
+    std::array<char, 2 * kMaxNumberLength> text;
+    const int precision = std::min(decimals, static_cast<int>(kMaxNumberLength));
+    return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, precision).ptr};
+}
+
+/// Appends ":07" for 7.
+void AppendSixtieths(std::string& time, long long count)
+{
+    time += {':', static_cast<char>('0' + count / 10), static_cast<char>('0' + count % 10)};
+}
+
 } // namespace
 
 std::string FormatNumber(double value, int decimals)
@@ -34,7 +49,7 @@ std::string FormatNumber(double value, int decimals)
     } else if (std::abs(value) >= kFirstWithExponent) {
         text = Printf("%.*E", precision, value);
     } else {
-        text = Printf("%.*f", precision, value);
+        text = WithDecimals(value, precision);
         if (decimals > 0)
             DropTrailingZeros(text);
     }
@@ -67,10 +82,12 @@ std::string FormatSeconds(float seconds, bool forceHours)
     const auto total = Truncate<long long>(std::abs(seconds));
     const long long hours = total / kSecondsPerHour;
     const long long minutes = total % kSecondsPerHour / kSecondsPerMinute;
-    const char* sign = seconds < 0.0f ? "-" : "";
-    if (hours == 0 && !forceHours)
-        return Printf("%s%lld:%02lld", sign, minutes, total % kSecondsPerMinute);
-    return Cut(Printf("%s%lld:%02lld:%02lld", sign, hours, minutes, total % kSecondsPerMinute), kMaxTimeLength);
+    const bool withHours = hours != 0 || forceHours;
+    std::string text = (seconds < 0.0f ? "-" : "") + std::to_string(withHours ? hours : minutes);
+    if (withHours)
+        AppendSixtieths(text, minutes);
+    AppendSixtieths(text, total % kSecondsPerMinute);
+    return Cut(text, kMaxTimeLength);
 }
 
 std::optional<double> ParseNumber(std::string_view text)

@@ -102,6 +102,12 @@ Total altitude is 50.0 meter, weekly average is 12.50 meter.
 )");
     const CTestDateStyle sundays(CDateStyle::kDefaultPicture, WeekStart::Sunday);
     EXPECT_THAT(Body(Report::Weekly), HasSubstr(" 07.01-13.01    10.0"));
+
+    diary.setup.SetAllUnits(Unit::Imperial);
+    EXPECT_THAT(Body(Report::Weekly), AllOf(HasSubstr("   1 31.12-06.01    12.4     0.0    1:00:00     164.0  12.4 "),
+                                            HasSubstr("is 164.0 feet, weekly average is 32.81 feet.")));
+    diary.bikeEntries.SetAllSelected(false);
+    EXPECT_THAT(Body(Report::Weekly), HasSubstr("(dst) is 0.0 miles, weekly average is 0.00 miles."));
 }
 
 TEST_F(PeriodReports, ThisYearIsComparedDayByDayWithTheEarlierOnes)

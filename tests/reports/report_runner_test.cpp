@@ -270,4 +270,9 @@ TEST_F(ReportRunner, TheSetupStoresNamesInCapitalsAndOnlyAtOk)
     });
     EXPECT_EQ(profile.GetString("Report files", "Race-report"), "Club/RACES.TXT");
     EXPECT_EQ(profile.GetString("Report files", "Report-Directory"), TempPath("Reports/").toStdString());
+
+    Drive(CReportFileSetupDlg(nullptr), [](Driver& ui) {
+        ui.Pick("reports", "Race report").Type("fileName", "").ExpectText("fileName", "").Click("OK");
+    });
+    EXPECT_EQ(GetReportFileName(Report::Race), "KADZ.TXT");
 }

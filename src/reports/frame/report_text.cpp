@@ -60,7 +60,7 @@ std::string Right(const Piece& piece, int width)
 
 std::string Blanks(int count)
 {
-    return Left("", count);
+    return std::string(NotNegative(count), ' ');
 }
 
 std::string Decimals(double value, int decimals)
@@ -73,7 +73,12 @@ void CReportText::Row(std::span<const ReportColumn> columns, std::initializer_li
     assert(cells.size() <= columns.size());
     auto column = columns.begin();
     for (const Piece& cell : cells) {
-        Append(column->align == Align::Left ? Left(cell, column->width) : Right(cell, column->width));
+        const std::size_t blanks = NotNegative(column->width - static_cast<int>(cell.text.size()));
+        if (column->align != Align::Left)
+            m_text.append(blanks, ' ');
+        Append(cell.text);
+        if (column->align == Align::Left)
+            m_text.append(blanks, ' ');
         ++column;
     }
     EndLine();
@@ -81,7 +86,8 @@ void CReportText::Row(std::span<const ReportColumn> columns, std::initializer_li
 
 void CReportText::Rule(char character, int length)
 {
-    Line(std::string(NotNegative(length), character));
+    m_text.append(NotNegative(length), character);
+    EndLine();
 }
 
 void CReportText::EmptyLines(int count)

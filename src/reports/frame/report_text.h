@@ -53,7 +53,7 @@ public:
     template <class... Pieces>
     void Write(const Pieces&... pieces)
     {
-        (Append(Piece(pieces).text), ...);
+        (AppendPiece(pieces), ...);
     }
 
     template <class... Pieces>
@@ -71,8 +71,19 @@ public:
     void SetStatus(std::string_view text);
 
     const std::string& GetText() const { return m_text; }
+    std::string TakeText() && { return std::move(m_text); }
 
 private:
+    /// Spares a text the copy that a `Piece` would make.
+    template <class Value>
+    void AppendPiece(const Value& piece)
+    {
+        if constexpr (std::convertible_to<Value, std::string_view>)
+            Append(piece);
+        else
+            Append(Piece(piece).text);
+    }
+
     void Append(std::string_view text);
     void EndLine();
 

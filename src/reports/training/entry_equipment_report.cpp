@@ -6,10 +6,14 @@
 namespace {
 
 constexpr int kTableWidth = 70;
+constexpr std::size_t kNameLength = 30;
 constexpr ReportColumn kColumns[] = {{40, Align::Left}, {9}, {11}, {10}};
 
-/// The rides of each piece of equipment, summed, by its id.
-using UsageSums = std::unordered_map<Id, CBikeEntry>;
+struct UsageSum
+{
+    const CEquipment* piece;
+    CBikeEntry rides;
+};
 
 void WriteRide(CReportText& out, const CDiary& diary, const CBikeEntry& ride)
 {
@@ -22,21 +26,18 @@ void WriteRide(CReportText& out, const CDiary& diary, const CBikeEntry& ride)
     WriteEntryDurations(out, ride);
 }
 
-void WriteUsageSummary(CReportText& out, const CDiary& diary, const UsageSums& usage)
+void WriteUsageSummary(CReportText& out, const CSetup& setup, std::span<const UsageSum> usage)
 {
     out.EmptyLines(2);
     out.Line("Equipment usage summary:");
     out.Rule('-', kTableWidth);
     out.Row(kColumns, {"Equipment", "Count", "Time", "Distance"});
     out.Rule('-', kTableWidth);
-    for (const CEquipment& piece : diary.equipment) {
-        const auto found = usage.find(piece.GetId());
-        if (found == usage.end())
-            continue;
-        const CBikeEntry& sums = found->second;
-        out.Row(kColumns, {Cut(piece.GetName(), 30), sums.GetCount(), FormatSeconds(sums.GetExerciseTime(), true),
-                           Decimals(sums.GetDistanceIn(diary.setup.GetUnit(UnitKind::Distance)))});
-    }
+    for (const auto& [piece, rides] : usage)
+        if (!rides.IsEmpty())
+            out.Row(kColumns,
+                    {Cut(piece->GetName(), kNameLength), rides.GetCount(), FormatSeconds(rides.GetExerciseTime(), true),
+                     Decimals(rides.GetDistanceIn(setup.GetUnit(UnitKind::Distance)))});
     out.Rule('=', kTableWidth);
 }
 
@@ -44,30 +45,33 @@ void WriteUsageSummary(CReportText& out, const CDiary& diary, const UsageSums& u
 
 void WriteEntryEquipmentReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
 {
-    UsageSums usage;
+    std::vector<UsageSum> usage;
+    for (const CEquipment& piece : diary.equipment)
+        usage.push_back({&piece, {}});
+
+    int written = 0;
     int withoutEquipment = 0;
     for (const CBikeEntry* ride : SelectedInOrder(diary.bikeEntries, options.order)) {
-        const auto wasUsed = [ride](const CEquipment& piece) { return piece.IsUsedBy(ride->GetId()); };
-        if (!diary.equipment.FindIf(wasUsed)) {
+        const auto wasUsed = [ride](const UsageSum& sum) { return sum.piece->IsUsedBy(ride->GetId()); };
+        auto used = std::ranges::find_if(usage, wasUsed);
+        if (used == usage.end()) {
             ++withoutEquipment;
             continue;
         }
-        if (!usage.empty()) {
+        if (written++ > 0) {
             out.Rule('-', kReportWidth + 1);
             out.EmptyLines(2);
         }
         WriteRide(out, diary, *ride);
-        for (const CEquipment& piece : diary.equipment) {
-            if (wasUsed(piece)) {
-                out.Line("   - ", piece.GetName());
-                usage[piece.GetId()].AddBikeEntry(*ride);
-            }
+        for (; used != usage.end(); used = std::find_if(used + 1, usage.end(), wasUsed)) {
+            out.Line("   - ", used->piece->GetName());
+            used->rides.AddBikeEntry(*ride);
         }
     }
-    if (usage.empty())
+    if (written == 0)
         return;
 
-    WriteUsageSummary(out, diary, usage);
+    WriteUsageSummary(out, diary.setup, usage);
     if (withoutEquipment > 0) {
         out.Line();
         out.Line("Note: ", withoutEquipment, " training enties not printed, since they do not have any");

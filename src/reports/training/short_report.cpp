@@ -1,6 +1,7 @@
 #include "reports/frame/report_sections.h"
 #include "reports/training/entry_reports.h"
 #include "reports/training/entry_sums.h"
+#include "util/date_style.h"
 #include "util/number_text.h"
 #include "util/text.h"
 
@@ -53,7 +54,7 @@ void WriteHead(CReportText& out, const Layout& layout)
 
 void WriteEntry(CReportText& out, const CDiary& diary, const Layout& layout, const CEntry& entry)
 {
-    out.Write(Left(entry.GetDateText(), kDateWidth));
+    out.Write(Left(entry.GetDate().Format(DateStyle().GetDateFormat()), kDateWidth));
     for (const auto [kind, width] : layout.names)
         out.Write(" ", Left(Shortened(NameOf(diary.Objects(kind), entry.GetObjectId(kind)), width), width));
 

@@ -1,4 +1,5 @@
 #include "reports/training/entry_reports.h"
+#include "util/date_style.h"
 #include "util/number_text.h"
 #include "util/string_table.h"
 
@@ -29,7 +30,7 @@ std::vector<const CBaseDate*> MergeRecords(CReportText& out, const CDiary& diary
 
 std::string StartOfLine(const CBaseDate& record, std::string_view kind)
 {
-    return Left(record.GetDateText(), 10) + Left(kind, 15) + ":";
+    return Left(record.GetDate().Format(DateStyle().GetDateFormat()), 10) + Left(kind, 15) + ":";
 }
 
 void WriteFitness(CReportText& out, const CSetup& setup, const CFitness& fitness)
