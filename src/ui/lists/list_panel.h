@@ -40,7 +40,7 @@ protected:
     virtual std::string GetCountText() const;
     /// Runs after every refill and every change of the selection: the place for details of the selected row.
     virtual void OnSelectionChanged() {}
-    virtual bool CanEdit() const { return List().GetSelectedKeys().size() == 1; }
+    virtual bool CanEdit() const { return List().HasSelection(); }
     virtual bool CanDelete() const { return List().HasSelection(); }
 
     virtual void OnCreate() = 0;
@@ -106,6 +106,7 @@ protected:
         });
     }
 
+    bool CanEdit() const override { return List().GetSelectedKeys().size() == 1; }
     void OnCreate() override { EditAndAdd(NewRecord()); }
 
     void OnCopy() override
