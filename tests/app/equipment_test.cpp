@@ -9,8 +9,14 @@ TEST_F(EquipmentCommands, RidesCountForEveryPartOnTheBikeAlsoAfterReopening)
         diary.docInfo.emplace();
         build.Bike("Racer");
         build.Wheel("Aero").SetWheelType(WheelType::Front);
+        build.Wheel("Aero").SetCircumference(2100.0f);
+        build.Computer("Mate").SetSetting(2100.0f);
         build.Tire("Slick");
-        build.Computer("Mate");
+        build.Computer("Mate").SetFunction(true, ComputerFunction::TripDistance);
+        build.Computer("Mate").SetFunction(true, ComputerFunction::TripTime);
+        build.Trail("Hills");
+        build.TrainingType("Tempo");
+        build.Rating("Good");
         build.Equipment("Gold chain", "Chain");
     });
     Run(CommandId::Attachments, [](Driver& ui) {
@@ -23,8 +29,11 @@ TEST_F(EquipmentCommands, RidesCountForEveryPartOnTheBikeAlsoAfterReopening)
     });
     Run(CommandId::EquipmentAttachments,
         [](Driver& ui) { ui.Pick("items", "Gold chain").Pick("carriers", "Racer").Click("Attach").Click("Close"); });
-    for (const int day : {5, 6})
-        CDiaryBuilder(Doc()).Ride({.date = CDate(day, 3, 2026), .gear = "Racer"});
+    for (const char* date : {"5.3.2026", "6.3.2026"})
+        Run(CommandId::AddBikeEntry, [date](Driver& ui) {
+            ui.Type("date", date).Choose("bike", "Racer").Choose("trail", "Hills").Choose("trainingType", "Tempo");
+            ui.Choose("rating", "Good").Type("distance", "30").Type("exerciseTime", "1:00:00\t").Click("OK");
+        });
     Run(CommandId::FileSave);
     Restart({Doc().GetPathName()});
 
@@ -57,5 +66,21 @@ TEST_F(EquipmentCommands, TheSelectionMadeForAUsageIsUndone)
         ui.Click("Close");
     });
     EXPECT_EQ(doc.bikeEntries.CountSelected(), 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(EquipmentCommands, NewGearingIsLoggedAsMaintenance)
+{
+    profile.WriteInt("Options", "AutoEventMode", 2);
+    const CKadzDoc& doc = OpenDiary([](CDiary& diary) {
+        diary.setup.SetOption(true, Option::AutomaticMaintenanceLog);
+        CDiaryBuilder(diary).WheelOn("Racer", "Aero", WheelPosition::Back);
+        diary.bikes[0].SetChainwheelCount(1);
+    });
+    Run(CommandId::GearingChart, [](Driver& ui) {
+        ui.Choose("bike", "Racer").Click("Configure bike", [](Driver& bike) { bike.Type("teeth1", "42").Click("OK"); });
+        ui.Click("Update bike/wheel").Click("Close");
+    });
+    EXPECT_EQ(doc.maintEntries.size(), 1u);
     EXPECT_TRUE(doc.IsModified());
 }

@@ -77,6 +77,7 @@ void CKadzDoc::OnEquipmentAttachments()
 void CKadzDoc::OnGearingChart()
 {
     RunEditor(*this, CGearingChartDlg(nullptr, *this));
+    UpdateAllViews(); // the calendar shows what the maintenance log has gained
     MarkSettingsModified();
 }
 
