@@ -33,9 +33,16 @@ protected:
     static std::vector<std::string> Descriptions(const Driver& browser)
     {
         std::vector<std::string> texts;
-        for (const Cells& row : browser.Rows("list"))
-            texts.push_back(row[3]);
+        for (const Cells& row : browser.Rows("records"))
+            if (!row[0].empty())
+                texts.push_back(row[3]);
         return texts;
+    }
+
+    static std::string Total(const Driver& browser)
+    {
+        const Cells last = browser.Rows("records").back();
+        return last[4] + last[5];
     }
 
     CDiaryBuilder build{diary};
@@ -88,15 +95,15 @@ TEST_F(Accounting, AClassDeletedFromACancelledEditStillCountsAsAChange)
     type.SetAccountClassId(build.AccountClass("Parts").GetId());
     CAccountBrowserDlg browser(nullptr, diary);
     Drive(browser, [&](Driver& ui) {
-        ui.DoubleClick("list", "Rear wheel", [&](Driver& editor) {
+        ui.DoubleClick("records", "Rear wheel", [&](Driver& editor) {
             editor.ExpectText("amount", "300.00").Type("amount", "1").Click("Account classes", [&](Driver& panel) {
                 ExpectMessage({Msg::DeleteInUse, "account class"}, Answer::Yes);
                 panel.Pick("list", "Parts").Click("Delete").Click("Close");
             });
             editor.ExpectDisabled({"OK"}).Click("Cancel");
         });
-        EXPECT_EQ(ui.Rows("list")[0], (Cells{"1", diary.accounts.back().GetDateText(), "[unknown account class]",
-                                             "Rear wheel", "300.00", "kr"}));
+        EXPECT_EQ(ui.Rows("records")[0],
+                  (Cells{"1", "01. August 2026", "[unknown account class]", "Rear wheel", "300.00", "kr"}));
         ui.Click("Close");
     });
     EXPECT_TRUE(browser.HasChanged());
@@ -108,18 +115,26 @@ TEST_F(Accounting, TheBrowserEditsReclassesAndDeletes)
     CMaintEntry& service = build.Service(CDate(3, 2, 2026), "Racer", "Brakes");
     service.SetAccountRecordId(diary.accounts[0].GetId());
     Drive(CAccountBrowserDlg(nullptr, diary), [&](Driver& ui) {
-        ui.ExpectDisabled({"Edit", "Delete", "Change class"}).ExpectText("total", "320 kr").Pick("list", "Socks");
+        EXPECT_EQ(Total(ui), "320kr");
+        ui.PickRow("records", 2).PickRow("records", 3, Qt::ShiftModifier);
+        ui.ExpectDisabled({"Edit", "Delete", "Change class"}).DoubleClick("records", "320").Pick("records", "Socks");
         ui.Click("Edit", [](Driver& editor) { editor.Type("date", FormatDate(CDate(1, 1, 2026))).Click("OK"); });
         ui.Choose("order", "Ascending");
         EXPECT_THAT(Descriptions(ui), ElementsAre("Socks", "Brake pads", "Rear wheel"));
 
-        ui.Pick("list", "Brake pads").Pick("list", "Rear wheel", Qt::ShiftModifier).ExpectDisabled({"Edit"});
+        ui.Pick("records", "Brake pads").Pick("records", "Rear wheel", Qt::ShiftModifier).ExpectDisabled({"Edit"});
         ui.Click("Change class", [](Driver& picker) {
             picker.Pick("classes", "Clothes").ExpectText("count", "1 selected out of 2").Click("OK");
         });
         EXPECT_EQ(diary.accounts.CountOfClass(build.AccountClass("Clothes").GetId()), 3);
+        ui.ExpectDisabled({"Delete"})
+            .PickRow("records", 1)
+            .PickRow("records", 2, Qt::ShiftModifier)
+            .Screenshot("browser");
         ExpectMessage({Msg::ConfirmDeleteSelected, "account records"}, Answer::Yes);
-        ui.Click("Delete").ExpectText("count", "1 account record.").ExpectText("total", "7.5 kr").Click("Close");
+        ui.Click("Delete").ExpectText("count", "1 account record.");
+        EXPECT_EQ(Total(ui), "7.5kr");
+        ui.Click("Close");
     });
     EXPECT_EQ(service.GetAccountRecordId(), 0);
 }
@@ -145,7 +160,8 @@ TEST_F(Accounting, TheBrowserShowsWhatPassesBothFilters)
             ExpectMessage(Msg::HighLimitVeryLow, Answer::Yes);
             filter.Type("low", "0").Type("high", "0").Click("OK");
         });
-        ui.ExpectText("count", "0 account records.").ExpectText("total", "0.00");
+        ui.ExpectText("count", "0 account records.");
+        EXPECT_EQ(Total(ui), "0.00");
         ui.Check("noFilter").ExpectText("count", "3 account records.").ExpectDisabled({"Class filter"}).Click("Close");
     });
 }

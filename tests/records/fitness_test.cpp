@@ -38,7 +38,7 @@ TEST_F(FitnessPanel, ANewRecordHasTheDiarysUnitsAndACopyThoseOfItsSource)
             ExpectMessage(Msg::DateInFuture, Answer::No);
             data.Type("date", "27.12.2026").Click("OK").Type("date", "26.12.2026").Click("OK");
         });
-        EXPECT_THAT(ui.Rows("list")[0], ElementsAre(diary.fitness.back().GetDateText(), "165.0", "0", "0", "0.0"));
+        EXPECT_THAT(ui.Rows("list")[0], ElementsAre("26. December 2026", "165.0", "0", "0", "0.0"));
         ui.ExpectText("count", "5 records").Click("Close");
     });
     EXPECT_EQ(diary.fitness[1].GetWeightInUnit(Unit::Metric), 79.5f);
@@ -48,7 +48,7 @@ TEST_F(FitnessPanel, ANewRecordHasTheDiarysUnitsAndACopyThoseOfItsSource)
 TEST_F(FitnessPanel, TheOptionsGreyWhatARecordDoesNotHold)
 {
     Drive(panel, [&](Driver& ui) {
-        ui.Click("Options", [](Driver& options) { options.Check("Body width data", false).Click("OK"); });
+        ui.Click("Options", [](Driver& options) { options.Pick("types", "Body width data").Click("OK"); });
         ui.Click("Create", [](Driver& data) { data.ExpectDisabled({"chest"}).ExpectEnabled({"hdl"}).Click("Cancel"); });
         ui.DoubleClick("list", "80.0", [](Driver& data) { data.ExpectEnabled({"chest"}).Click("Cancel"); });
         ui.Click("Close");
@@ -60,7 +60,7 @@ TEST_F(FitnessPanel, TheOptionsGreyWhatARecordDoesNotHold)
 TEST_F(FitnessPanel, ARecordStoredBeforeTheDuplicateWarningMovesToItsPlaceEvenAfterCancel)
 {
     Drive(panel, [&](Driver& ui) {
-        ExpectMessage({Msg::DuplicateFitnessRecords, "01. September 2026"}, Answer::Cancel);
+        ExpectMessage({Msg::DuplicateFitnessRecords, "01.09 26"}, Answer::Cancel);
         ExpectMessage(Msg::DuplicateFitnessRecords, Answer::Ok);
         ExpectDialog([](Driver& data) { data.Type("date", "1.9.2026").Click("OK"); });
         ExpectDialog([](Driver& data) { data.ExpectText("date", "01. September 2026").Click("Cancel"); });

@@ -1,36 +1,37 @@
 #include "records/accounting/account_listing.h"
 
+#include "util/date_text.h"
 #include "util/number_text.h"
 
-CAccountListing::CAccountListing(const CDiary& diary, DateOrder order, Filters filters)
-    : m_diary(diary), m_rowNumbers(std::numeric_limits<Id>::max() + 1)
+AccountListing ListAccounts(const CDiary& diary, DateOrder order, AccountFilters filters)
 {
+    Table table{.columns = {{"#", Align::Right, 400},
+                            {"Date", Align::Left, 1000},
+                            {"Account class", Align::Left, 1500},
+                            {"Description", Align::Left, 4000},
+                            {"Amount", Align::Right, 1200},
+                            {"", Align::Left, 300}},
+                .rows = {},
+                .fixedColumns = 1,
+                .endsInTotal = true};
+    std::vector<Id> ids;
     double total = 0.0;
     const CAccount* last = nullptr;
     for (const CAccount* record : AllInOrder(diary.accounts, order)) {
-        if (filters == Filters::Used &&
-            !(record->IsSelected() && diary.accountClasses.FindByIdOrUnknown(record->GetClassId()).IsSelected()))
+        const CAccountClass& accountClass = diary.accountClasses.FindByIdOrUnknown(record->GetClassId());
+        if (filters == AccountFilters::Used && !(record->IsSelected() && accountClass.IsSelected()))
             continue;
-        m_ids.push_back(record->GetId());
-        m_rowNumbers[record->GetId()] = static_cast<int>(m_ids.size());
+        ids.push_back(record->GetId());
+        table.rows.push_back({std::to_string(ids.size()), FormatDate(record->GetDate()), accountClass.GetName(),
+                              record->GetDescription(), FormatNumber(record->GetAmount(), -record->GetCurrencyDigits()),
+                              record->GetCurrencySymbol()});
         total += record->GetAmount();
         last = record;
     }
-    if (last) {
-        const std::string symbol = last->GetCurrencySymbol();
-        m_total = FormatNumber(total, last->GetCurrencyDigits()) + (symbol.empty() ? "" : " " + symbol);
-    }
-}
-
-Cells CAccountListing::Describe(Id id) const
-{
-    const CAccount& record = m_diary.accounts.FindByIdOrUnknown(id);
-    return {std::to_string(m_rowNumbers[id]),
-            record.GetDateText(),
-            m_diary.accountClasses.FindByIdOrUnknown(record.GetClassId()).GetName(),
-            record.GetDescription(),
-            FormatNumber(record.GetAmount(), -record.GetCurrencyDigits()),
-            record.GetCurrencySymbol()};
+    table.rows.emplace_back();
+    table.rows.push_back({"", "", "", "", last ? FormatNumber(total, last->GetCurrencyDigits()) : "0.00",
+                          last ? last->GetCurrencySymbol() : ""});
+    return {std::move(table), std::move(ids)};
 }
 
 void DeleteAccounts(CDiary& diary, std::span<const Id> ids)

@@ -3,27 +3,18 @@
 #include "reports/frame/report_options.h"
 #include "util/table.h"
 
+enum class AccountFilters { Used, Ignored };
+
 /// The account records that the browser shows.
-class CAccountListing
+struct AccountListing
 {
-public:
-    enum class Filters { Used, Ignored };
-
-    CAccountListing(const CDiary& diary, DateOrder order, Filters filters);
-
-    /// In the order of the rows.
-    const std::vector<int>& GetIds() const { return m_ids; }
-    /// The row's number, date, class, description, amount and currency.
-    Cells Describe(Id id) const;
-    /// The sum of the amounts, in the currency of the last row.
-    const std::string& GetTotal() const { return m_total; }
-
-private:
-    const CDiary& m_diary;
-    std::vector<int> m_ids;
-    std::vector<int> m_rowNumbers; ///< By id.
-    std::string m_total = "0.00";
+    /// A row for each record, an empty one, and the total in the currency of the last record.
+    Table table;
+    /// Of the records, in the order of their rows.
+    std::vector<Id> ids;
 };
+
+AccountListing ListAccounts(const CDiary& diary, DateOrder order, AccountFilters filters);
 
 /// The entries of the maintenance log that were booked by them stay, without a booking.
 void DeleteAccounts(CDiary& diary, std::span<const Id> ids);

@@ -1,7 +1,5 @@
 #include "records/fitness/fitness_form.h"
 
-#include "util/date_text.h"
-
 FitnessForm::FitnessForm(const CFitness& record)
     : date(record.GetDate()), restingRate(record.GetRestingRate()), anaerobicThreshold(record.GetAnaerobicThreshold()),
       weight(record.GetWeight()), vo2Max(record.GetVO2Max()), bodyFat(record.GetBodyFat()),
@@ -52,6 +50,6 @@ bool WantsToMendDuplicate(const CDiary& diary, const CFitness& record)
         return other.GetId() != record.GetId() && other.GetDate() == record.GetDate();
     };
     return diary.setup.IsOptionSet(Option::CheckDuplicateFitness) && diary.fitness.FindIf(isDuplicate) &&
-           ShowMessageBox1(Msg::DuplicateFitnessRecords, FormatDate(record.GetDate()),
+           ShowMessageBox1(Msg::DuplicateFitnessRecords, record.GetDateText(),
                            {BoxIcon::Exclamation, BoxButtons::OkCancel}) == Answer::Cancel;
 }

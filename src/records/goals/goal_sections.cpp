@@ -1,6 +1,5 @@
 #include "records/goals/goal_sections.h"
 
-#include "util/date_style.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
 #include "util/numbers.h"
@@ -153,7 +152,7 @@ private:
         if (m_isTime)
             cell(TimeWithHours(surplus), 10);
         cell(week.count, 5);
-        m_out.Line(week.reached.IsSet() ? "  " + week.reached.Format(DateStyle().GetDateFormat()) : "");
+        m_out.Line(week.reached.IsSet() ? "  " + FormatDate(week.reached) : "");
     }
 
     bool WriteWeeklyResult(double sum, int found)

@@ -4,76 +4,77 @@
 #include "records/dialogs/accounting/account_class_dialogs.h"
 #include "records/dialogs/accounting/account_filter_dlg.h"
 #include "records/dialogs/accounting/account_record_dlg.h"
+#include "ui/lists/grid.h"
 #include "util/text.h"
 
-namespace {
-
-CListView* RecordList()
-{
-    const std::vector<ListColumn> columns{{"#", 5, Align::Right},       {"Date", 11},
-                                          {"Account class", 18},        {"Description"},
-                                          {"Amount", 12, Align::Right}, {"", 4}};
-    return ListView("list", columns, CListView::Selection::Multiple)->Lines(14);
-}
-
-QLabel* TotalLabel()
-{
-    QLabel* total = Label("total");
-    QFont bold = total->font();
-    bold.setBold(true);
-    total->setFont(bold);
-    return total;
-}
-
-} // namespace
-
 CAccountBrowserDlg::CAccountBrowserDlg(QWidget* parent, CDiary& diary)
-    : CDialog(parent, "Account Browser"), m_diary(diary), m_list(RecordList())
+    : CDialog(parent, "Account Browser"), m_diary(diary), m_grid(GridCtrl("records")->Lines(14))
 {
     const Choices orders{{"Ascending", DateOrder::Ascending}, {"Descending", DateOrder::Descending}};
     const Column buttons{Button("&Edit...", [this] { OnEdit(); }), Button("&Delete", [this] { OnDelete(); }),
                          Button("Ch&ange class...", [this] { OnChangeClass(); }), Stretch()};
-    SetBody(Column{Grid{{m_list, buttons}, {Row{Hint("count"), Stretch(), "Total:", TotalLabel()}}},
+    SetBody(Column{Grid{{m_grid, buttons}, {Hint("count")}},
                    Row{Group{"Filters", Row{Button("&Class filter...", [this] { OnClassFilter(); }),
                                             Button("Account &filter...", [this] { OnAccountFilter(); }),
                                             CheckField("noFilter", "Don't use filter", m_noFilter)}},
                        Group{"Date &order", RadioField("order", m_order, orders, Qt::Horizontal)}},
                    CloseButton(HelpTopic::Accounting)});
 
-    m_list->OnDoubleClick([this] { OnEdit(); });
-    OnChange({"noFilter", "order"}, [this] { FillGrid(); });
-    EnableWhen({"Edit"}, [this] { return m_list->GetSelectedKeys().size() == 1; });
-    EnableWhen({"Delete", "Change class"}, [this] { return m_list->HasSelection(); });
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->OnDoubleClick([this] { OnEdit(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ApplyEnableRules(); });
+    OnChange({"noFilter", "order"}, [this] { FillGridFromTop(); });
+    EnableWhen({"Edit"}, [this] { return GetSelectedIds().size() == 1; });
+    EnableWhen({"Delete", "Change class"}, [this] { return !GetSelectedIds().empty(); });
     EnableWhen({"Class filter", "Account filter"}, [this] { return !m_noFilter; });
     FillGrid();
 }
 
 void CAccountBrowserDlg::FillGrid()
 {
-    using enum CAccountListing::Filters;
     const CWaitCursor busy;
-    const CAccountListing listing(m_diary, m_order, m_noFilter ? Ignored : Used);
-    m_list->SetKeys(listing.GetIds(), [listing](int id) { return listing.Describe(static_cast<Id>(id)); });
-    SetText("total", listing.GetTotal());
-    SetText("count", CountOf(listing.GetIds().size(), "account record") + ".");
+    AccountListing listing =
+        ListAccounts(m_diary, m_order, m_noFilter ? AccountFilters::Ignored : AccountFilters::Used);
+    m_rowIds = std::move(listing.ids);
+    m_grid->SetTable(std::move(listing.table));
+    m_grid->clearSelection();
+    SetText("count", CountOf(m_rowIds.size(), "account record") + ".");
     ApplyEnableRules();
+}
+
+void CAccountBrowserDlg::FillGridFromTop()
+{
+    m_grid->ResetRowCol();
+    FillGrid();
+}
+
+std::vector<Id> CAccountBrowserDlg::GetSelectedIds() const
+{
+    std::vector<Id> ids;
+    for (const QItemSelectionRange& rows : m_grid->selectionModel()->selection()) {
+        if (rows.bottom() >= std::ssize(m_rowIds))
+            return {};
+        ids.insert(ids.end(), m_rowIds.begin() + rows.top(), m_rowIds.begin() + rows.bottom() + 1);
+    }
+    return ids;
 }
 
 void CAccountBrowserDlg::OnEdit()
 {
-    CAccount* record = m_diary.accounts.FindById(m_list->GetSelectedId());
-    if (!record)
+    const std::vector<Id> ids = GetSelectedIds();
+    if (ids.size() != 1)
         return;
-    CAccountRecordDlg editor(this, m_diary, *record);
+    CAccountRecordDlg editor(this, m_diary, *m_diary.accounts.FindById(ids.front()));
     RunNested(editor);
-    FillGrid();
+    if (editor.HasChanged())
+        FillGrid();
 }
 
 void CAccountBrowserDlg::OnDelete()
 {
     if (!AskYesNo({Msg::ConfirmDeleteSelected, "account records"}))
         return;
-    DeleteAccounts(m_diary, m_list->GetSelectedIds());
+    DeleteAccounts(m_diary, GetSelectedIds());
     SetChanged();
     FillGrid();
 }
@@ -83,7 +84,7 @@ void CAccountBrowserDlg::OnChangeClass()
     CSelectAccountClassDlg picker(this, m_diary.accountClasses);
     if (!picker.Run() || picker.GetChosenId() == 0)
         return;
-    ChangeAccountClass(m_diary.accounts, m_list->GetSelectedIds(), picker.GetChosenId());
+    ChangeAccountClass(m_diary.accounts, GetSelectedIds(), picker.GetChosenId());
     SetChanged();
     FillGrid();
 }
@@ -91,11 +92,11 @@ void CAccountBrowserDlg::OnChangeClass()
 void CAccountBrowserDlg::OnClassFilter()
 {
     if (CAccountClassFilterDlg(this, m_diary.accountClasses).Run())
-        FillGrid();
+        FillGridFromTop();
 }
 
 void CAccountBrowserDlg::OnAccountFilter()
 {
     if (CAccountFilterDlg(this, m_diary).Run())
-        FillGrid();
+        FillGridFromTop();
 }

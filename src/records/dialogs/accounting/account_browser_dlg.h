@@ -2,7 +2,8 @@
 
 #include "reports/frame/report_options.h"
 #include "ui/dialog/dialog.h"
-#include "ui/lists/list_view.h"
+
+class CGridCtrl;
 
 class CAccountBrowserDlg : public CDialog
 {
@@ -17,9 +18,13 @@ private:
     void OnAccountFilter();
 
     void FillGrid();
+    void FillGridFromTop();
+    /// None when the selection reaches below the records.
+    std::vector<Id> GetSelectedIds() const;
 
     CDiary& m_diary;
-    CListView* m_list;
+    CGridCtrl* m_grid;
+    std::vector<Id> m_rowIds;
     bool m_noFilter = false;
     DateOrder m_order = DateOrder::Descending;
 };

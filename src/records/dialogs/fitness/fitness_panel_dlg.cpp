@@ -5,21 +5,25 @@
 #include "util/text.h"
 
 CFitnessOptionsDlg::CFitnessOptionsDlg(QWidget* parent, FitnessDataTypes& types)
-    : CDialog(parent, "Fitness data options"), m_types(types)
+    : CDialog(parent, "Fitness data options"), m_types(types),
+      m_list(ListView("types")->Sorted()->Lines(kFitnessDataTypeCount))
 {
-    std::ranges::copy(types, m_enabled.begin());
-    std::vector<Item> boxes;
-    for (const Choice& type : ChoicesOf(TextList::FitnessDataTypes))
-        boxes.emplace_back(CheckField(type.text, type.text, m_enabled.at(type.value)));
     SetBody(Column{Paragraph("explanation",
                              "Select the data types that you want to enter in the fitness data dialog box. The data "
                              "types that are not selected will be disabled when adding new fitness data."),
-                   Group{"&Data types", Column(boxes)}, OkCancel(HelpTopic::Fitness)});
+                   Labelled("&Data types:", m_list), OkCancel(HelpTopic::Fitness)});
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection); // a click turns one type on or off
+    m_list->SetChoices(ChoicesOf(TextList::FitnessDataTypes));
+    std::vector<int> enabled = m_list->GetKeys();
+    std::erase_if(enabled, [&types](int type) { return types.at(type) == 0; });
+    m_list->SelectKeys(enabled);
 }
 
 bool CFitnessOptionsDlg::OnOK()
 {
-    std::ranges::copy(m_enabled, m_types.begin());
+    m_types.fill(0);
+    for (const int type : m_list->GetSelectedKeys())
+        m_types.at(type) = 1;
     SetChanged();
     return true;
 }
@@ -39,20 +43,10 @@ CFitnessPanelDlg::CFitnessPanelDlg(QWidget* parent, CDiary& diary)
                    CloseButton(HelpTopic::Fitness)});
 }
 
-void CFitnessPanelDlg::FillList()
-{
-    std::vector<int> ids;
-    for (const CFitness& record : m_diary.fitness.Reversed())
-        ids.push_back(record.GetId());
-    List().SetKeys(std::move(ids), [this](int id) {
-        const CFitness* record = m_diary.fitness.FindById(static_cast<Id>(id));
-        return record ? Describe(*record) : Cells{};
-    });
-}
-
 Cells CFitnessPanelDlg::Describe(const CFitness& record) const
 {
-    return {record.GetDateText(), FormatNumber(record.GetWeightInUnit(m_diary.setup.GetUnit(UnitKind::Weight)), -1),
+    return {FormatDate(record.GetDate()),
+            FormatNumber(record.GetWeightInUnit(m_diary.setup.GetUnit(UnitKind::Weight)), -1),
             std::to_string(record.GetRestingRate()), std::to_string(record.GetAnaerobicThreshold()),
             FormatNumber(record.GetVO2Max(), -1)};
 }
@@ -78,14 +72,6 @@ bool CFitnessPanelDlg::EditRecord(CFitness& record)
 bool CFitnessPanelDlg::PrepareDelete(CFitness&)
 {
     return AskYesNo({Msg::ConfirmDeleteSelected, "fitness records"});
-}
-
-void CFitnessPanelDlg::OnDelete()
-{
-    if (CFitness* first = GetSelected(); first && PrepareDelete(*first)) {
-        m_diary.fitness.DeleteByIds(List().GetSelectedIds());
-        SetChanged();
-    }
 }
 
 void CFitnessPanelDlg::OnOptions()

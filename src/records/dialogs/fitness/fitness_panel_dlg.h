@@ -12,7 +12,7 @@ private:
     bool OnOK() override;
 
     FitnessDataTypes& m_types;
-    std::array<bool, kFitnessDataTypeCount> m_enabled{};
+    CListView* m_list;
 };
 
 class CFitnessPanelDlg : public CRecordPanelDlg<CFitnessList>
@@ -21,14 +21,12 @@ public:
     CFitnessPanelDlg(QWidget* parent, CDiary& diary);
 
 private:
-    void FillList() override;
+    void FillList() override { FillInOrder(Order::Descending); }
     Cells Describe(const CFitness& record) const override;
     std::string GetCountText() const override;
-    bool CanEdit() const override { return List().GetSelectedKeys().size() == 1; }
     std::unique_ptr<CFitness> NewRecord() override { return NewFitnessRecord(m_diary.setup); }
     bool EditRecord(CFitness& record) override;
     bool PrepareDelete(CFitness& first) override;
-    void OnDelete() override;
     void OnOptions();
 
     CDiary& m_diary;

@@ -24,10 +24,12 @@ CGoalPanelDlg::CGoalPanelDlg(QWidget* parent, CDiary& diary)
       m_type(LoadChoice(diary.settings, kTypeKey, GoalTypeChoices(), GoalType::BikeDistance)),
       m_filter(LoadChoice(diary.settings, kFilterKey, GoalFilterChoices(), GoalFilter::Active))
 {
-    SetBody(Column{Form{{"Goal &type:", ChoiceField("type", m_type, GoalTypeChoices())},
-                        {"Show:", RadioField("filter", m_filter, GoalFilterChoices(), Qt::Horizontal)}},
-                   ListWithButtons({.listLabel = "&Goal list:", .columns = {{}, {"", 9}}, .copy = "Co&py..."}),
-                   CloseButton(HelpTopic::Goals)});
+    SetBody(Column{
+        Form{{"Goal &type:", ChoiceField("type", m_type, GoalTypeChoices())}},
+        Group{"Show", RadioField("filter", m_filter, GoalFilterChoices(), Qt::Horizontal)},
+        ListWithButtons({.listLabel = "&Goal list:", .columns = {{}, {"", 9}}, .copy = "Co&py...", .remove = "Delete"}),
+        CloseButton(HelpTopic::Goals)});
+    SetText("Close", "Cl&ose");
     OnChange({"type", "filter"}, [this] { Refresh(); });
 }
 
