@@ -120,7 +120,8 @@ TEST_F(MaintenanceLog, TypesWarnOfAnyUseAndKeepTheBuiltInOnesSafe)
             type.ExpectText("accountClass", "Workshop").Click("Clear class").Click("OK");
         });
         ui.Click("Change type", [](Driver& choice) { choice.Pick("choices", "General").Click("OK"); });
-        ui.ExpectText("count", "(3 types)").Screenshot("maintenance-types").Choose("objectType", "General");
+        ui.ExpectFocus("list").ExpectText("count", "(3 types)").Screenshot("maintenance-types");
+        ui.Choose("objectType", "General").ExpectFocus("objectType");
         EXPECT_THAT(ui.Rows("list"), ElementsAre(Cells{"Gearing-data changes", "(p)", ""}, Cells{"Overhaul", "", ""}));
         ui.DoubleClick("list", "(p)").ExpectDisabled({"Edit", "Change type", "Delete"}).Click("Close");
     });

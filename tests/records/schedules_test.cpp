@@ -111,6 +111,35 @@ TEST_F(Schedules, EditingShowsTheProgressAndANewDateRestartsTheCount)
     EXPECT_FALSE(diary.schedules.FindByName("Brakes")->IsDone());
 }
 
+TEST_F(Schedules, ACopyKeepsTheUnitOfItsSource)
+{
+    build.Schedule("Chain", "Racer", ScheduleType::AtDistance, CDate(1, 12, 2026), 500.0f);
+    diary.setup.SetUnit(Unit::Imperial, UnitKind::Distance);
+    Drive(CMaintSchedulePanelDlg(nullptr, host), [](Driver& ui) {
+        ui.Pick("list", "Chain").Click("Copy", [](Driver& editor) {
+            editor.ExpectText("interval", "500").ExpectText("unit", "km").Type("name", "Cassette").Click("OK");
+        });
+        ui.Click("Close");
+    });
+    EXPECT_EQ(diary.schedules.FindByName("Cassette")->GetDistanceInterval(Unit::Metric), 500.0f);
+}
+
+TEST_F(Schedules, PurgingGoesByTheDayOnWhichOneWasFinished)
+{
+    clock.SetToday(CDate(1, 11, 2026));
+    for (const char* name : {"Chain", "Fork"})
+        build.Schedule(name, "Racer", ScheduleType::AtDistance, CDate::Today(), 500.0f);
+    ExecuteSchedulesForEntry(diary, build.Service(CDate::Today(), "Racer", "Chain"));
+    clock.SetToday(CDate(1, 12, 2026));
+    for (const char* name : {"Chain", "Fork"})
+        ExecuteSchedulesForEntry(diary, build.Service(CDate::Today(), "Racer", name));
+
+    CMaintSchedulePanelDlg panel(nullptr, host);
+    Drive(panel, [](Driver& ui) { ui.Click("Purge").ExpectText("count", "1 object").Click("Close"); });
+    EXPECT_TRUE(panel.HasChanged());
+    EXPECT_EQ(diary.schedules.front().GetName(), "Fork");
+}
+
 TEST_F(Schedules, TheReminderOfOneBikeChangesNothingOnCancelButItsWidths)
 {
     EXPECT_FALSE(Remind());

@@ -28,17 +28,20 @@ NoteForm::NoteForm(const CGeneralNote& note)
 
 const CGeneralNote& NoteForm::StoreTo(CGeneralNoteList& notes) const
 {
-    CGeneralNote* note = notes.FindById(id);
-    std::unique_ptr<CGeneralNote> added = note ? nullptr : std::make_unique<CGeneralNote>();
-    CGeneralNote& target = note ? *note : *added;
-    target.SetDate(date);
-    target.SetType(type);
-    target.SetText(text);
-    if (added)
-        return notes.AddSorted(std::move(added));
-    note->Touch();
-    notes.Reinsert(*note);
-    return *note;
+    const auto fill = [this](CGeneralNote& note) {
+        note.SetDate(date);
+        note.SetType(type);
+        note.SetText(text);
+    };
+    if (CGeneralNote* note = notes.FindById(id)) {
+        fill(*note);
+        note->Touch();
+        notes.Reinsert(*note);
+        return *note;
+    }
+    auto added = std::make_unique<CGeneralNote>();
+    fill(*added);
+    return notes.AddSorted(std::move(added));
 }
 
 Verdict CheckNote(const NoteForm& form)

@@ -154,8 +154,7 @@ ScheduleProgress GetScheduleProgress(const CMaintSchedule& schedule)
     const float missing = threshold - schedule.GetSum();
     switch (schedule.GetBasis()) {
     case ScheduleBasis::Distance: return {FormatNumber(threshold, -1), FormatNumber(missing, -1)};
-    case ScheduleBasis::Time:
-        return {FormatTime(threshold), (missing < 0.0f ? "-" : "") + FormatTime(std::abs(missing))};
+    case ScheduleBasis::Time: return {FormatTime(threshold), FormatTime(missing)};
     default: return {};
     }
 }

@@ -43,8 +43,9 @@ std::vector<TableColumn> DueColumns()
 
 void Execute(CMaintSchedule& schedule, CDate date, const CBikeEntryList& rides)
 {
+    const bool wasFinished = schedule.IsDone();
     schedule.MarkExecuted();
-    if (!schedule.Reschedule(date, rides))
+    if (!schedule.Reschedule(date, rides) && !wasFinished)
         schedule.Touch(); // purging goes by the day on which it was finished
 }
 
@@ -76,9 +77,12 @@ DueSchedules FindDueSchedules(CDiary& diary, Id bikeId)
     diary.schedules.CheckAll(diary.bikeEntries);
     diary.schedules.ClearMarkedDone();
     DueSchedules due;
-    for (CMaintSchedule& schedule : diary.schedules)
-        if (schedule.IsDue() && (bikeId == 0 || schedule.GetBikeId() == bikeId))
+    for (CMaintSchedule& schedule : diary.schedules) {
+        if (bikeId != 0 && schedule.GetBikeId() != bikeId)
+            schedule.ClearDue();
+        if (schedule.IsDue())
             due.push_back(&schedule);
+    }
     return due;
 }
 
@@ -107,5 +111,4 @@ void ExecuteMarkedSchedules(CDiary& diary, const DueSchedules& due, const Schedu
             date = entry->GetDate();
         Execute(*schedule, date, diary.bikeEntries);
     }
-    diary.schedules.CheckAll(diary.bikeEntries);
 }

@@ -39,14 +39,14 @@ Item CMaintEntryDlg::MakeBody()
 {
     const Form object{{"Object t&ype:", ChoiceField("objectType", m_form.objectType, ObjectTypes())},
                       {"&Bike:", ChoiceField("object", m_form.objectId)}};
-    const Group services{"&Service types", m_services,
+    const Group services{"Ser&vice types", m_services,
                          Row{Hint("count"), Stretch(), Button("&New...", [this] { OnNewType(); })}};
     CDateField* date = DateField("date", m_form.date);
     const Group details{
         "Details",
         Form{{"&Date:", date, WeekdayLabel("weekday", *date)},
              {"&ODO:", FloatField("odo", m_form.odo)->Decimals(2), GetUnitName(UnitKind::Distance, m_form.unit)},
-             {"Cos&t:", FloatField("cost", m_form.cost, 0.0f, kHighestCost),
+             {"Co&st:", FloatField("cost", m_form.cost, 0.0f, kHighestCost),
               Cut(GetCurrencySymbol("?"), kCurrencyLength)},
              {"", CheckField("addAccountRecord", "&Add account record", m_addAccountRecord)},
              {"&Used time:", DurationField("usedTime", m_form.usedTime, "hms", "used"), Hint({}, "h:m:s")}},

@@ -58,7 +58,13 @@ CMaintTypesDlg::CMaintTypesDlg(QWidget* parent, CDiary& diary)
     List().Sorted();
     OnChange({"objectType"}, [this] { Refresh(); });
     EnableWhen({"Change type"}, [this] { return CanEdit(); });
-    FocusControl("list");
+}
+
+void CMaintTypesDlg::FillList()
+{
+    CRecordPanelDlg::FillList();
+    if (focusWidget() != &Find("objectType")) // where the arrow keys must go on working
+        FocusControl("list");
 }
 
 Cells CMaintTypesDlg::Describe(const CMaintType& type) const

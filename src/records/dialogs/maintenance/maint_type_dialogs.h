@@ -23,6 +23,7 @@ public:
     CMaintTypesDlg(QWidget* parent, CDiary& diary);
 
 private:
+    void FillList() override;
     Cells Describe(const CMaintType& type) const override;
     bool IsListed(const CMaintType& type) const override { return type.GetObjectType() == m_objectType; }
     std::string GetCountText() const override;
