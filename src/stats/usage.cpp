@@ -39,15 +39,27 @@ std::string UsedDistanceText(const CEntry& entry, Unit unit)
 
 } // namespace
 
-EquipmentUsage GetEquipmentUsage(const CDiary& diary, const CEquipment& item)
+CEquipmentRides::CEquipmentRides(const CBikeEntryList& rides)
 {
-    EquipmentUsage usage;
-    for (const CBikeEntry& ride : diary.bikeEntries) {
-        if (item.IsUsedBy(ride.GetId())) {
-            usage.rides.push_back(&ride);
-            usage.total.AddBikeEntry(ride);
-        }
-    }
+    m_rides.reserve(rides.size());
+    for (const CBikeEntry& ride : rides)
+        m_rides.emplace_back(ride.GetId(), &ride);
+}
+
+std::vector<const CBikeEntry*> CEquipmentRides::Find(const CEquipment& item) const
+{
+    std::vector<const CBikeEntry*> found;
+    for (const auto& [id, ride] : m_rides)
+        if (item.IsUsedBy(id))
+            found.push_back(ride);
+    return found;
+}
+
+EquipmentUsage CEquipmentRides::GetUsage(const CEquipment& item) const
+{
+    EquipmentUsage usage{Find(item), {}};
+    for (const CBikeEntry* ride : usage.rides)
+        usage.total.AddBikeEntry(*ride);
     return usage;
 }
 
@@ -73,7 +85,7 @@ Figures EquipmentUsageFigures(const CDiary& diary, Id equipmentId)
         return {.table = table};
 
     const Unit unit = diary.setup.GetUnit(UnitKind::Distance);
-    const EquipmentUsage usage = GetEquipmentUsage(diary, *item);
+    const EquipmentUsage usage = CEquipmentRides(diary.bikeEntries).GetUsage(*item);
     AddEntryRows(table, usage.rides, [unit](Cells& row, const CBikeEntry& ride) {
         row.push_back(FormatNumber(ride.GetDistanceIn(unit), -2));
         row.push_back(FormatNumber(ride.GetOdoDistanceIn(unit), -1));

@@ -5,11 +5,25 @@
 
 struct EquipmentUsage
 {
-    std::vector<const CBikeEntry*> rides; ///< Oldest first, selected or not.
-    CBikeEntry total;                     ///< Their accumulator.
+    std::vector<const CBikeEntry*> rides;
+    CBikeEntry total; ///< Their accumulator.
 };
 
-EquipmentUsage GetEquipmentUsage(const CDiary& diary, const CEquipment& item);
+/// Finds the rides of any number of pieces of equipment, for as long as the list does not change.
+class CEquipmentRides
+{
+public:
+    explicit CEquipmentRides(const CBikeEntryList& rides);
+
+    /// Oldest first, selected or not.
+    std::vector<const CBikeEntry*> Find(const CEquipment& item) const;
+    EquipmentUsage GetUsage(const CEquipment& item) const;
+
+private:
+    /// The ids lie side by side: fetching every ride again for each piece would be most of the work.
+    std::vector<std::pair<Id, const CBikeEntry*>> m_rides;
+};
+
 /// "Lamp @Racer", or "Lamp @[?]Racer" when the attachment is conditional.
 std::string NameWithCarrier(const CDiary& diary, const CEquipment& item);
 

@@ -38,7 +38,8 @@ TEST_F(MaintenanceCommands, AChainServiceIsScheduledFallsDueAndIsLoggedAndBooked
         EXPECT_EQ(ui.Rows("list"), (std::vector<Cells>{{"26. December 2026", "Own", "Chain"}}));
         ui.Click("Close");
     });
-    EXPECT_EQ(doc.accounts.SumOfClass(doc.accountClasses.front().GetId()), 25.0f);
+    ASSERT_EQ(doc.accounts.CountOfClass(doc.accountClasses.front().GetId()), 1);
+    EXPECT_EQ(doc.accounts.front().GetAmount(), 25.0f);
     EXPECT_TRUE(View().GetMonth().FindCellByDay(26)->GetMarks().contains(DayMark::Maintenance));
     EXPECT_TRUE(View().GetMonth().FindCellByDay(26)->GetMarks().contains(DayMark::Account));
     EXPECT_EQ(doc.schedules.CheckAll(doc.bikeEntries), 0);

@@ -165,4 +165,17 @@ Equipment name                 Equipment type Usage count
 Lamp                                   Lights           3
 Pump                           [Unknown type]   not used.
 )");
+    diary.bikeEntries.DeleteAll();
+    EXPECT_THAT(Body(Report::EquipmentUsage, {.summary = true}), HasSubstr("Lights           0\n"));
+    EXPECT_THAT(Body(Report::EquipmentUsage), HasSubstr("Total distance   : 0.0 km\nUsed 0 times.\n"));
+}
+
+TEST_F(UsageReports, RidesInEitherUnitAreShownInTheDiarysOwn)
+{
+    build.Ride({.date = CDate(8, 3, 2026), .distance = 100, .gear = "Racer", .unit = Unit::Imperial});
+    diary.setup.SetUnit(Unit::Imperial, UnitKind::Distance);
+    EXPECT_THAT(Body(Report::CycloComputerUsage, {.summary = true}), HasSubstr(": 146.6 miles\n"));
+    EXPECT_THAT(Body(Report::EquipmentUsage), testing::ContainsRegex(" 28.0 .* 100.0 .*: 146.6 miles\n"));
+    EXPECT_THAT(Body(Report::WheelUsage, {.summary = true}), HasSubstr("28.0 miles\nTraining distance : 137.3 miles"));
+    EXPECT_THAT(Body(Report::TireUsage), testing::ContainsRegex("28.0 +24.9\n.*2:30:30 +28.0 +137.3\n"));
 }

@@ -11,11 +11,6 @@ const CAccountClass& OrUnknown(const CAccountClass* found)
     return found ? *found : unknown;
 }
 
-bool IsOfClass(const CAccount& record, Id classId, CAccountList::Among among)
-{
-    return record.GetClassId() == classId && (among == CAccountList::Among::All || record.IsSelected());
-}
-
 } // namespace
 
 void CAccountClass::Serialize(CArchive& ar)
@@ -65,18 +60,9 @@ const CAccount& CAccountList::FindByIdOrUnknown(Id id) const
     return found ? *found : unknown;
 }
 
-int CAccountList::CountOfClass(Id classId, Among among) const
+int CAccountList::CountOfClass(Id classId) const
 {
-    return CountIf([=](const CAccount& record) { return IsOfClass(record, classId, among); });
-}
-
-float CAccountList::SumOfClass(Id classId, Among among) const
-{
-    double sum = 0.0;
-    for (const CAccount& record : *this)
-        if (IsOfClass(record, classId, among))
-            sum += record.GetAmount();
-    return static_cast<float>(sum);
+    return CountIf([=](const CAccount& record) { return record.GetClassId() == classId; });
 }
 
 int CAccountList::SelectByRange(CDate from, CDate to, AmountRange amounts)

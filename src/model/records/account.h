@@ -75,8 +75,7 @@ class CAccountList : public CRecordList<CAccount, CBaseDateList>
 public:
     /// For a record that is not there, a stand-in with id 0 that still has a description to show.
     const CAccount& FindByIdOrUnknown(Id id) const;
-    int CountOfClass(Id classId, Among among = Among::All) const;
-    float SumOfClass(Id classId, Among among = Among::All) const;
+    int CountOfClass(Id classId) const;
     /// Selects exactly the records within the dates and the amounts, limits included, and returns their number.
     int SelectByRange(CDate from, CDate to, AmountRange amounts);
     /// The lowest and the highest amount, but with `low` at most 999999.875 and `high` at least 0.

@@ -69,14 +69,13 @@ std::string TypeNameOf(const CDiary& diary, const CEquipment& item)
     return type ? type->GetName() : "[Unknown type]";
 }
 
-void WriteEquipmentSummary(CReportText& out, const CDiary& diary)
+void WriteEquipmentSummary(CReportText& out, const CDiary& diary, const CEquipmentRides& rides)
 {
     out.Row(kSummaryColumns, {"Equipment name", "Equipment type", "Usage count"});
     out.Rule('-', kTableWidth);
     for (const CEquipment* item : diary.equipment.GetSelected())
-        out.Row(kSummaryColumns,
-                {Cut(item->GetName(), 25), Cut(TypeNameOf(diary, *item), 20),
-                 item->GetUsageCount() == 0 ? Piece("not used.") : GetEquipmentUsage(diary, *item).total.GetCount()});
+        out.Row(kSummaryColumns, {Cut(item->GetName(), 25), Cut(TypeNameOf(diary, *item), 20),
+                                  item->GetUsageCount() == 0 ? Piece("not used.") : rides.Find(*item).size()});
 }
 
 void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment& item)
@@ -94,11 +93,11 @@ void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment&
 class CRideLines
 {
 public:
-    explicit CRideLines(const CDiary& diary) : m_diary(diary) {}
+    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_lines(std::numeric_limits<Id>::max() + 1) {}
 
     const std::string& Get(const CBikeEntry& ride)
     {
-        std::string& line = m_lines[&ride];
+        std::string& line = m_lines[ride.GetId()];
         if (line.empty())
             line = Format(ride);
         return line;
@@ -114,7 +113,7 @@ private:
     }
 
     const CDiary& m_diary;
-    std::unordered_map<const CBikeEntry*, std::string> m_lines;
+    std::vector<std::string> m_lines; ///< By id.
 };
 
 void WriteUsageList(CReportText& out, const CSetup& setup, const EquipmentUsage& usage, CRideLines& lines)
@@ -162,8 +161,9 @@ bool CheckEquipmentSelected(CDiary& diary, const ReportOptions&)
 
 void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
 {
+    const CEquipmentRides rides(diary.bikeEntries);
     if (options.summary) {
-        WriteEquipmentSummary(out, diary);
+        WriteEquipmentSummary(out, diary, rides);
         return;
     }
     CRideLines lines(diary);
@@ -172,6 +172,6 @@ void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const Repo
         if (item->GetUsageCount() == 0)
             out.Line(Right("not used.", 12));
         else
-            WriteUsageList(out, diary.setup, GetEquipmentUsage(diary, *item), lines);
+            WriteUsageList(out, diary.setup, rides.GetUsage(*item), lines);
     }
 }
