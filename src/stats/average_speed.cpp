@@ -49,7 +49,7 @@ Chart WeeklyChart(const Speeds& speeds, const AverageSpeedSettings& settings)
             .title = ItemForYear(TextList::AverageSpeedRanges, static_cast<int>(settings.range), settings.year),
             .series = {single, several},
             .labels = WeekLabels(weeks),
-            .labelEvery = weeks.GetCount() <= kMostWeeksAllLabelled ? 1 : 4};
+            .labelEvery = weeks.GetCount() <= kMostWeeksAllLabelled ? 1 : kWeeksPerLabel};
 }
 
 Chart DailyChart(const Speeds& speeds, int year)

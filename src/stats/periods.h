@@ -5,6 +5,8 @@
 #include "util/week.h"
 
 constexpr int kMonthsPerYear = 12;
+/// On the axis of a whole year's weeks.
+constexpr int kWeeksPerLabel = 4;
 
 struct YearSpan
 {

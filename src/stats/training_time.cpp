@@ -21,6 +21,11 @@ std::uint32_t BitOf(Sport sport)
     return 1U << static_cast<unsigned>(sport);
 }
 
+Quantity QuantityOf(TimeKind time)
+{
+    return time == TimeKind::Exercise ? Quantity::ExerciseTime : Quantity::TotalTime;
+}
+
 /// A month or a week.
 struct Period
 {
@@ -59,13 +64,12 @@ std::vector<Period> Collect(const CDiary& diary, const TrainingTimeSettings& set
 {
     std::vector<Period> periods =
         settings.range == TimeRange::Months ? MonthsOf(settings.year) : WeeksOf(settings.year, settings.range);
-    const Quantity quantity = settings.time == TimeKind::Exercise ? Quantity::ExerciseTime : Quantity::TotalTime;
     for (const Sport sport : kSports) {
         if (!settings.included[sport])
             continue;
         for (Period& period : periods)
             for (const CEntry& entry : diary.Entries(sport).Between(period.first, period.last))
-                period.times[sport].Add(AmountOf(entry, quantity, diary.setup));
+                period.times[sport].Add(AmountOf(entry, QuantityOf(settings.time), diary.setup));
     }
     return periods;
 }
@@ -118,7 +122,9 @@ Chart EmptyChart(TimeGraph graph)
 Chart MakeChart(const std::vector<Period>& periods, const TrainingTimeSettings& settings)
 {
     Chart chart = EmptyChart(settings.graph);
-    chart.title = ItemForYear(TextList::TrainingTimeRanges, static_cast<int>(settings.range), settings.year);
+    chart.title = QuantityName(QuantityOf(settings.time)) + ", " +
+                  ItemForYear(TextList::TrainingTimeRanges, static_cast<int>(settings.range), settings.year);
+    chart.labelEvery = settings.range == TimeRange::Weeks ? kWeeksPerLabel : 1;
     for (const Period& period : periods)
         chart.labels.push_back(period.chartLabel);
     for (const Sport sport : kSports) {

@@ -94,7 +94,8 @@ std::vector<BarSpan> BarSpans(const Chart& chart)
 CAxisScale ValueScale(const Chart& chart, int maxSteps)
 {
     const ValueAxis& axis = chart.valueAxis;
-    maxSteps = std::min(maxSteps, axis.steps + axis.steps / 2);
+    // Fixed ends seldom fall on ticks, and too few ticks between them would leave the ends bare.
+    maxSteps = std::min(maxSteps, axis.steps + (axis.range == AxisRange::Fixed ? axis.steps / 2 : 0));
 
     Extent extent;
     bool areCounts = true;

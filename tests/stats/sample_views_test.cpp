@@ -3,8 +3,13 @@
 #include "stats/dialogs/by_object_dialogs.h"
 #include "stats/dialogs/period_dialogs.h"
 #include "stats/dialogs/trend_dialogs.h"
+#include "stats/dialogs/usage_dialogs.h"
+#include "stats/usage.h"
+#include "ui/lists/grid.h"
 #include "util/number_text.h"
 #include "view_test.h"
+
+#include <QHeaderView>
 
 namespace {
 
@@ -216,6 +221,30 @@ TEST_F(SampleViews, Fitness)
     Drive(CViewFitnessDataDlg(nullptr, host), [&](Driver& ui) {
         LookAtEach(ui.Check("mean").Check("symbols"), "view", ui.Items("view"));
         ExpectClose(SumOf(ChartOf(ui.Choose("view", "Weight")).series[0]), weights);
+        const std::string dates = ui.Text("summary");
+        ui.Click("Set range", [](Driver& range) { range.Type("from", "1.1.1990").Type("to", "1.1.1991").Click("OK"); });
+        EXPECT_EQ(ChartOf(ui).PointCount(), 0U);
+        ui.ExpectText("summary", dates).Screenshot("no fitness").Click("Close");
+    });
+}
+
+TEST_F(SampleViews, Usage)
+{
+    const auto expectTotal = [&](Driver& ui, const Filter& used) {
+        const std::vector<Cells> rows = ui.Rows("grid");
+        ExpectClose(rows.size() - 2, Sum(One, used));
+        ExpectClose(std::stod(rows.back()[3]), Sum(Kilometres, used));
+        const CGridCtrl& grid = ui.Find<CGridCtrl>("grid");
+        EXPECT_EQ(grid.horizontalHeader()->length(), grid.viewport()->width());
+    };
+    const CEquipment& item = *diary.equipment.FindIf([](const CEquipment& piece) { return piece.GetUsageCount() > 0; });
+    Drive(CViewEquipmentUsageDlg(nullptr, host), [&](Driver& ui) {
+        ui.Choose("equipment", NameWithCarrier(diary, item)).Screenshot("equipment");
+        expectTotal(ui, [&](const CEntry& entry) { return item.IsUsedBy(entry.GetId()); });
+        ui.Click("Close");
+    });
+    Drive(CViewObjectUsageDlg(nullptr, host, diary.ratings.front(), Sport::Bicycle), [&](Driver& ui) {
+        expectTotal(ui.Screenshot("object"), One);
         ui.Click("Close");
     });
 }

@@ -179,6 +179,9 @@ TEST(Grid, WidensADefaultColumnButKeepsASavedWidth)
     second.LoadColumnWidths(settings, SettingsGroup{12});
     second.SetTable(table);
     EXPECT_EQ(second.columnWidth(0), 40);
+
+    second.SetTable({.columns = table.columns, .rows = {{"1", "Far longer than when the widths were saved"}}});
+    EXPECT_GT(second.columnWidth(1), 100);
 }
 
 TEST(Message, TheUsersTextIsNeverAPattern)

@@ -30,6 +30,7 @@ CMonthlyViewDlg::CMonthlyViewDlg(QWidget* parent, CDiaryHost& host, MonthlyMode 
                   GraphTypeGroup(m_settings.graphType, m_settings.showMean, "Show &mean")},
                  {SportField(Diary(), m_settings.sport, *quantities, m_settings.quantity), ChartPane()},
                  {SelectButton(m_settings.sport), CopyButton(), SaveBox()});
+    SetText("Close", "Cl&ose");
     RefreshOn({"sport", "quantity", "years"});
     RedrawOn({"graphType", "mean"});
 }

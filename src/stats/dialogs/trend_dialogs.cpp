@@ -42,6 +42,14 @@ CViewFitnessDataDlg::CViewFitnessDataDlg(QWidget* parent, CDiaryHost& host)
     RefreshOn({"view", "mean", "symbols"});
 }
 
+Figures CViewFitnessDataDlg::Compute() const
+{
+    Figures figures = FitnessFigures(Diary(), m_settings);
+    if (figures.summary.empty()) // with nothing to draw, the dates last shown stay
+        figures.summary = FromQt(Find<QLabel>("summary").text());
+    return figures;
+}
+
 void CViewFitnessDataDlg::SetRange()
 {
     CSelectOnDateDlg dialog(this, {.title = "Set range",

@@ -24,7 +24,7 @@ public:
     CViewFitnessDataDlg(QWidget* parent, CDiaryHost& host);
 
 private:
-    Figures Compute() const override { return FitnessFigures(Diary(), m_settings); }
+    Figures Compute() const override;
     void SaveSettings(CValueList& store) const override { m_settings.Save(store); }
     void SetRange();
     void ViewAll();

@@ -98,8 +98,13 @@ void PaintBars(CChartCanvas& canvas, const Chart& chart, const CChartFrame& fram
 {
     std::vector<Box> boxes = LayOutBoxes(canvas, chart, frame);
     if (chart.type == ChartType::Bars) {
-        for (const Box& box : boxes)
-            canvas.Painter().fillRect(box.front, box.colour);
+        // A hair of background between neighbours keeps them apart also where their colours look alike.
+        constexpr qreal kNarrowestParted = 6;
+        const bool areSideBySide = Arrangement(chart).lanes > 1 && !chart.HasHorizontalBars();
+        for (const Box& box : boxes) {
+            const qreal seam = areSideBySide && box.front.width() >= kNarrowestParted ? canvas.Snap(1) : 0;
+            canvas.Painter().fillRect(box.front.adjusted(0, 0, -seam, 0), box.colour);
+        }
         return;
     }
     const std::size_t rows = Arrangement(chart).rows;

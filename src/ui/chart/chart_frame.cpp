@@ -49,7 +49,7 @@ CChartFrame::CChartFrame(CChartCanvas& canvas, const Chart& chart, const QRectF&
 {
     const qreal line = canvas.TextHeight();
     const qreal titleHeight = line + canvas.Gap();
-    const qreal above = (chart.leftTitle.empty() ? 0 : titleHeight) + std::max(line / 2, -m_depth.y());
+    const qreal above = (chart.leftTitle.empty() ? 0 : titleHeight) + std::max(line / 2, canvas.Gap() - m_depth.y());
     const qreal below = (chart.bottomTitle.empty() ? 0 : titleHeight) + line + 1.6 * canvas.Gap();
     m_area = room.adjusted(0, above, -m_depth.x(), -below);
     if (HasRoom())

@@ -21,6 +21,14 @@ std::vector<Points> MapToRuns(const Chart& chart, const CChartFrame& frame, cons
     return runs;
 }
 
+/// A thicket of a line steps back behind the symbols or the statistic that are to be read from it.
+QPen CurvePen(const CChartCanvas& canvas, const Chart& chart, QPen pen, const Points& run)
+{
+    if (IsCrowd(run) && (chart.lineStyle == LineStyle::LinesAndSymbols || chart.statistic != LineStatistic::None))
+        pen.setColor(Blend(pen.color(), canvas.Background(), 0.6));
+    return pen;
+}
+
 void PaintRun(CChartCanvas& canvas, const Chart& chart, const CChartFrame& frame, std::size_t series, const Points& run)
 {
     const QPen pen = canvas.SeriesPen(chart, series);
@@ -36,7 +44,7 @@ void PaintRun(CChartCanvas& canvas, const Chart& chart, const CChartFrame& frame
     if (chart.type == ChartType::Area)
         PaintArea(canvas, run, baseline, pen.color());
     if (style != LineStyle::Symbols)
-        PaintCurve(canvas, run, pen);
+        PaintCurve(canvas, run, CurvePen(canvas, chart, pen, run));
     if (style != LineStyle::Lines || run.size() == 1)
         PaintSymbols(canvas, run, frame.Area(), series, pen.color());
 }
@@ -67,9 +75,9 @@ void PaintStatistic(CChartCanvas& canvas, const QLineF& line, const QColor& seri
     QPainter& painter = canvas.Painter();
     QColor band = canvas.Background();
     band.setAlphaF(0.7f);
-    painter.setPen(QPen(band, 3.5, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(band, 4, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(line);
-    painter.setPen(QPen(Blend(seriesColour, canvas.Ink(1), 0.3), 1.5, Qt::DashLine));
+    painter.setPen(QPen(Blend(seriesColour, canvas.Ink(1), 0.4), 2, Qt::DashLine, Qt::FlatCap));
     painter.drawLine(line);
 }
 

@@ -6,9 +6,7 @@
 
 namespace {
 
-/// Beyond this many points a line is drawn thinner, and symbols are smaller and translucent.
-constexpr std::size_t kCrowd = 120;
-/// Beyond this many, the outline of a jagged line crosses itself so often that filling it takes too long.
+/// Beyond this many points, the outline of a jagged line crosses itself so often that filling it takes too long.
 constexpr std::size_t kMaxJoinedPoints = 400;
 /// The same for fewer points, by the pixels that the line travels up and down.
 constexpr qreal kMaxJoinedTravel = 8000;
@@ -91,6 +89,12 @@ Points OnePerCell(const Points& points, const QRectF& area, qreal cell)
 
 } // namespace
 
+bool IsCrowd(const Points& points)
+{
+    constexpr std::size_t kCrowd = 120;
+    return points.size() > kCrowd;
+}
+
 void PaintCurve(CChartCanvas& canvas, const Points& points, const QPen& pen)
 {
     if (points.size() > kMaxJoinedPoints) {
@@ -98,7 +102,7 @@ void PaintCurve(CChartCanvas& canvas, const Points& points, const QPen& pen)
         return;
     }
     QPen fitting = pen;
-    if (points.size() > kCrowd)
+    if (IsCrowd(points))
         fitting.setWidthF(0.8 * pen.widthF());
     canvas.Painter().setPen(fitting);
     if (VerticalTravel(points) <= kMaxJoinedTravel) {
@@ -139,7 +143,7 @@ void PaintSticks(CChartCanvas& canvas, const Points& points, qreal baseline, qre
 
 void PaintSymbols(CChartCanvas& canvas, const Points& points, const QRectF& area, std::size_t series, QColor colour)
 {
-    const bool isCrowd = points.size() > kCrowd;
+    const bool isCrowd = IsCrowd(points);
     const qreal radius = isCrowd ? 2.4 : 3.5;
     colour.setAlphaF(isCrowd ? 0.6f : 1.0f);
     const qreal pixel = canvas.Pixel();

@@ -7,6 +7,9 @@
 
 using Points = std::vector<QPointF>;
 
+/// So many points that their line is drawn thinner, and their symbols smaller and translucent.
+bool IsCrowd(const Points& points);
+
 void PaintCurve(CChartCanvas& canvas, const Points& points, const QPen& pen);
 void PaintArea(CChartCanvas& canvas, const Points& points, qreal baseline, QColor colour);
 void PaintSticks(CChartCanvas& canvas, const Points& points, qreal baseline, qreal width, const QColor& colour);

@@ -5,6 +5,7 @@
 #include "ui/qt_text.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -57,6 +58,12 @@ CGridCtrl* CGridCtrl::Lines(int lines)
     return this;
 }
 
+CGridCtrl* CGridCtrl::FillWidth()
+{
+    m_fillsWidth = true;
+    return this;
+}
+
 QVariant CGridCtrl::Decorate(const QModelIndex& index, int role) const
 {
     if (role == Qt::FontRole && m_table.endsInTotal && index.row() == m_model->rowCount() - 1)
@@ -79,15 +86,47 @@ void CGridCtrl::SetTable(Table table)
 
 void CGridCtrl::FitColumns()
 {
-    const QScopedValueRollback filling(m_filling, true);
     const QFontMetrics metrics(m_table.endsInTotal ? Bold(font()) : font());
+    m_fittedWidths.clear();
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const int needed = std::min(m_model->GetTextWidth(column, metrics), kWidestFittedColumn);
-        const auto chosen = m_chosenWidths.find(column);
-        setColumnWidth(column, chosen != m_chosenWidths.end()
-                                   ? chosen->second
-                                   : std::max(m_table.columns[column].twips / kTwipsPerPixel, needed));
+        m_fittedWidths.push_back(std::max(m_table.columns[column].twips / kTwipsPerPixel, needed));
     }
+    LayOutColumns();
+}
+
+int CGridCtrl::LeastWidth(int column) const
+{
+    const auto chosen = m_chosenWidths.find(column);
+    return chosen != m_chosenWidths.end() ? chosen->second : m_fittedWidths[column];
+}
+
+int CGridCtrl::LeastWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < std::ssize(m_fittedWidths); ++column)
+        width += LeastWidth(column);
+    return width;
+}
+
+void CGridCtrl::LayOutColumns()
+{
+    const QScopedValueRollback filling(m_filling, true);
+    int spare = m_fillsWidth ? std::max(viewport()->width() - LeastWidth(), 0) : 0;
+    int sharers = static_cast<int>(std::ssize(m_fittedWidths) - std::ssize(m_chosenWidths));
+    for (int column = 0; column < std::ssize(m_fittedWidths); ++column) {
+        const int share = m_chosenWidths.contains(column) ? 0 : spare / std::max(sharers--, 1);
+        spare -= share;
+        setColumnWidth(column, LeastWidth(column) + share);
+    }
+}
+
+void CGridCtrl::resizeEvent(QResizeEvent* event)
+{
+    // A scroll bar that comes while the user drags a column changes the height, and must not move the other columns.
+    if (event->size().width() != event->oldSize().width())
+        LayOutColumns();
+    QTableView::resizeEvent(event);
 }
 
 void CGridCtrl::SetCellText(int row, int column, std::string text)
@@ -135,21 +174,26 @@ void CGridCtrl::OnDoubleClick(Handler handler)
 
 void CGridCtrl::LoadColumnWidths(const CValueList& settings, SettingsGroup group)
 {
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        if (const int twips = settings.GetInt(WidthKey(group, column), 0); twips > 0)
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int twips = settings.GetInt(WidthKey(group, column), 0);
+        if (twips > 0 && twips != m_table.columns[column].twips)
             m_chosenWidths[column] = twips / kTwipsPerPixel;
-    FitColumns();
+    }
+    LayOutColumns();
 }
 
 void CGridCtrl::SaveColumnWidths(CValueList& settings, SettingsGroup group) const
 {
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        settings.SetInt(WidthKey(group, column), std::min(columnWidth(column), kWidestColumn) * kTwipsPerPixel);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int current = std::min(columnWidth(column), kWidestColumn) * kTwipsPerPixel;
+        settings.SetInt(WidthKey(group, column),
+                        m_chosenWidths.contains(column) ? current : m_table.columns[column].twips);
+    }
 }
 
 QSize CGridCtrl::sizeHint() const
 {
-    const int width = horizontalHeader()->length() + verticalScrollBar()->sizeHint().width();
+    const int width = LeastWidth() + verticalScrollBar()->sizeHint().width();
     const int height = horizontalHeader()->sizeHint().height() + m_lines * verticalHeader()->defaultSectionSize();
     return QSize(std::min(width, kWidestHint), height) + 2 * QSize(frameWidth(), frameWidth());
 }

@@ -16,6 +16,8 @@ public:
 
     /// How many rows the grid asks room for.
     CGridCtrl* Lines(int lines);
+    /// The room that is left over goes to the columns whose width the user has not chosen.
+    CGridCtrl* FillWidth();
 
     /// A column keeps the width that the user or the settings gave it. The current row stays where it still exists.
     void SetTable(Table table);
@@ -30,6 +32,7 @@ public:
     void OnDoubleClick(Handler handler);
 
     /// The diary keeps the widths in twips, in a view's group of settings. Load them after the first `SetTable`.
+    /// A column that the user left alone is saved with its default width, and goes on fitting its text.
     void LoadColumnWidths(const CValueList& settings, SettingsGroup group);
     void SaveColumnWidths(CValueList& settings, SettingsGroup group) const;
 
@@ -39,12 +42,18 @@ public:
 private:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QVariant Decorate(const QModelIndex& index, int role) const;
+    void resizeEvent(QResizeEvent* event) override;
     void FitColumns();
+    void LayOutColumns();
+    int LeastWidth(int column) const;
+    int LeastWidth() const;
 
     CCellsModel* m_model;
     Table m_table;
     std::map<int, int> m_chosenWidths; ///< In pixels, by column.
+    std::vector<int> m_fittedWidths;   ///< The default of each column, or more where its text needs it.
     int m_lines = 12;
+    bool m_fillsWidth = false;
     bool m_filling = false;
 };
 
