@@ -6,6 +6,7 @@ CDiary::CDiary()
     fitnessOptions.fill(1);
     viewOptions.SetDefaultViewId(viewOptions.AddSorted(std::make_unique<CViewOption>("default")).GetId());
     viewOptions.SetDefaultPrintId(viewOptions.AddSorted(std::make_unique<CViewOption>("printer")).GetId());
+    viewOptions.SetCurrentId(viewOptions.GetDefaultViewId());
 }
 
 const CEntryList& CDiary::Entries(Sport sport) const

@@ -118,6 +118,9 @@ void RunUserAction(const std::function<void()>& action)
         action();
     } catch (const CListFullError&) {
         ShowMessageBox(Msg::ListFull, BoxIcon::Stop);
+    } catch (const std::exception& error) {
+        // Out of memory, say. Ending the program would take the unsaved changes with it.
+        InternalError("RunUserAction", error.what());
     }
 }
 

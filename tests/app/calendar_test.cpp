@@ -40,7 +40,7 @@ protected:
             ASSERT_TRUE(menu);
             menu->close();
             for (QAction* action : menu->actions()) {
-                popupItems += action->text();
+                popupItems += action->text() + (action->isEnabled() ? "" : " (grey)");
                 if (action->text() == choice)
                     action->trigger();
             }
@@ -87,6 +87,7 @@ TEST_F(Calendar, TheMouseSelectsDaysAndOpensThePopups)
 
     ExpectPopup("&Previous month");
     QTest::mouseClick(&View(), Qt::RightButton, {}, ninth.center());
+    EXPECT_EQ(popupItems.value(5), "Export to kadenzo 4.0 (grey)");
     EXPECT_EQ(Doc().GetCurrentDate(), CDate(30, 11, 2026));
 }
 
@@ -97,6 +98,7 @@ TEST_F(Calendar, GotoOffersTheMonthsWithTrainings)
         EXPECT_THAT(ui.Items("year"), ElementsAre("2000", "2001"));
         EXPECT_THAT(ui.Choose("year", "2000").Items("month"), ElementsAre("November", "December"));
         EXPECT_THAT(ui.Choose("year", "2001").Items("month"), ElementsAre("January", "February"));
+        ui.Choose("month", "January").Choose("year", "2000").ExpectText("month", "December").Choose("year", "2001");
         ui.Choose("month", "February").Click("OK");
     });
     EXPECT_EQ(Doc().GetCurrentDate(), CDate(1, 2, 2001));
@@ -174,6 +176,13 @@ TEST_F(Calendar, PaintsABusyMonthAtAnySizeAndMovesTheSelectionWithinTwoCells)
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_NE(view.grab().toImage(), whole);
     EXPECT_EQ(grabOtherDays(), others);
+}
+
+TEST_F(Calendar, ASportKeepsItsColourExceptInADarkTheme)
+{
+    const CDiary diary;
+    EXPECT_EQ(CalendarStyle(diary, Medium::Paper).Legible(ViewColor{0, 255, 0}), QColor(0, 255, 0));
+    EXPECT_GT(CalendarStyle(diary, Medium::Screen, QPalette(Qt::black)).Legible(ViewColor{0, 0, 0}).lightness(), 100);
 }
 
 TEST_F(Calendar, TheDateFormatChangesTheWeeksAndTheAboutBox)

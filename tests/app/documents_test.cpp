@@ -188,6 +188,33 @@ TEST_F(Documents, AFailedSaveLeavesTheFileTheNameAndTheChanges)
     EXPECT_EQ(BikesIn("DIARY.KDZ"), 0U);
 }
 
+TEST_F(Documents, NeitherSaveAsNorTheExportWritesOverAnotherOpenDiary)
+{
+    const Bytes other = CDiary().Store();
+    const QString path = TempPath("DIARY.DAT");
+    WriteBytes(path.toStdString(), other);
+    Open(path);
+    const CKadzDoc& doc = OpenChangedDiary();
+
+    desktop.ExpectPicker(path);
+    ExpectMessage(Displayed(path + " is open in another window.\nClose it first, or choose another name."));
+    Menu("File/Save As");
+    ExpectMessage(Displayed("Error opening file " + path));
+    Menu("File/Export data");
+    EXPECT_EQ(Contents("DIARY.DAT"), other);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(Documents, ACommandThatRunsOutOfMemoryLeavesTheChangesToBeSaved)
+{
+    OpenChangedDiary();
+    ExpectMessage(std::string("Internal error in routine:RunUserAction\nLabel:") + std::bad_alloc().what() +
+                  "\nKadenzo will try to continue!\n");
+    Frame().Perform([] { throw std::bad_alloc(); });
+    Menu("File/Save");
+    EXPECT_EQ(BikesIn("DIARY.KDZ"), 1U);
+}
+
 TEST_F(Documents, OnlyClosingTheLastWindowAsksAboutChanges)
 {
     OpenChangedDiary();

@@ -3,6 +3,7 @@
 #include "app/file_size_limit.h"
 #include "support/files.h"
 
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -67,6 +68,14 @@ TEST_F(SafeSave, RotatesOnlyTheDiarysOwnBackups)
          3,
          {{"D.KDZ", "0"}, {"D.KD1", "1"}, {"D.KD2", "2"}, {"D.KD3", "3"}, {"D.KD4", "4"}},
          {{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "1"}, {"D.KD3", "2"}, {"D.KD4", "4"}}},
+        {"D.KDZ",
+         2,
+         {{"D.KDZ", "0"}, {"D.KD1", "0"}, {"D.KD2", "1"}}, // a retry on a disk without links
+         {{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "1"}}},
+        {"D.KDZ",
+         2,
+         {{"D.KDZ", "0 "}, {"D.KD1", "0"}, {".D.KD1.new", "cut"}},
+         {{"D.KDZ", "new"}, {"D.KD1", "0 "}, {"D.KD2", "0"}}},
         {"D.KDZ", 0, {{"D.KDZ", "0"}}, {{"D.KDZ", "new"}}},
         {"D.KDZ",
          42,
@@ -102,6 +111,24 @@ TEST_F(SafeSave, SavesEvenWhenTheBackupFails)
     fs::create_directories(Path("D.KD1/in the way"));
     EXPECT_FALSE(Save("D.KDZ", 1));
     EXPECT_EQ(ReadBytes(Path("D.KDZ")), "new");
+}
+
+TEST_F(SafeSave, ABackupThatFindsNoRoomCostsNoOlderOne)
+{
+    const QTemporaryDir otherDisk("/dev/shm/kadenzo-XXXXXX");
+    if (!otherDisk.isValid() || QStorageInfo(otherDisk.path()) == QStorageInfo(Path().c_str()))
+        GTEST_SKIP() << "only a diary on another disk is copied";
+    const fs::path real = otherDisk.filePath("real").toStdString();
+    WriteBytes(real, "a long diary");
+    fs::create_symlink(real, Path("D.KDZ"));
+    Given({{"D.KD1", "1"}});
+    {
+        const CFileSizeLimit fullDisk(4);
+        EXPECT_FALSE(RotateBackups(Path("D.KDZ"), 1));
+    }
+    EXPECT_EQ(Folder(), (Files{{"D.KDZ", "a long diary"}, {"D.KD1", "1"}}));
+    EXPECT_TRUE(Save("D.KDZ", 1));
+    EXPECT_EQ(Folder(), (Files{{"D.KDZ", "new"}, {"D.KD1", "a long diary"}}));
 }
 
 TEST_F(SafeSave, AFailedRenameIsReportedAndLeavesNoLitter)

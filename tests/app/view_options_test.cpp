@@ -116,3 +116,12 @@ TEST_F(ViewOptions, TypingAnExistingNameLeavesEachDescriptionWithItsOption)
     EXPECT_EQ(Named("default").GetDescription(), "Every day");
     EXPECT_EQ(Named("printer").GetDescription(), "For the wall");
 }
+
+TEST_F(ViewOptions, AnotherDefaultDoesNotBecomeTheCurrentOptionOfANewDiary)
+{
+    ExpectMessage(Msg::OfferSetupGuide, Answer::No);
+    Menu("File/New");
+    InNames([](Driver& ui) { ui.Type("name", "printer").Check("defaultView").Click("Close"); });
+    EXPECT_EQ(Doc().viewOptions.GetDefaultViewOption(), &Named("printer"));
+    EXPECT_EQ(Doc().viewOptions.GetCurrentOption(), &Named("default"));
+}

@@ -115,7 +115,7 @@ CalendarStyle::CalendarStyle(const CDiary& diary, Medium medium, const QPalette&
       today(palette.color(QPalette::Active, QPalette::Highlight)),
       todayText(palette.color(QPalette::Active, QPalette::HighlightedText))
 {
-    const bool dark = cell.lightness() < text.lightness();
+    const bool dark = IsDark();
     quietText = Tint(text, 0.6f);
     lines = Tint(text, medium == Medium::Paper ? 0.4f : 0.15f);
     header = dark ? Tint(text, 0.07f) : Tint(kHeaderYellow, 0.11f); // a dark yellow is mud
@@ -126,9 +126,9 @@ CalendarStyle::CalendarStyle(const CDiary& diary, Medium medium, const QPalette&
 QColor CalendarStyle::Legible(QColor color) const
 {
     constexpr int kSteps = 20;
-    const double needed = cell.lightness() < text.lightness() ? 6.0 : 4.0;
+    constexpr double kLeastContrast = 6.0;
     const QColor wanted = color;
-    for (int step = 1; step <= kSteps && Contrast(color, cell) < needed; ++step)
+    for (int step = 1; IsDark() && step <= kSteps && Contrast(color, cell) < kLeastContrast; ++step)
         color = Mix(wanted, text, static_cast<float>(step) / kSteps);
     return color;
 }

@@ -20,7 +20,8 @@ struct CalendarStyle
     /// The fonts are those of the diary's default view option. Paper ignores the palette.
     CalendarStyle(const CDiary& diary, Medium medium, const QPalette& palette = {});
 
-    /// The colour, moved towards that of the text as far as it takes to be read in a cell.
+    bool IsDark() const { return cell.lightness() < text.lightness(); }
+    /// The colours are chosen for white. In a dark theme they are lightened as far as it takes to read them.
     QColor Legible(QColor color) const;
     QColor Legible(ViewColor color) const { return Legible(QColor(color.red, color.green, color.blue)); }
     /// A cell's background with a share of the colour in it.

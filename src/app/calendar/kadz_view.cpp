@@ -31,10 +31,11 @@ const std::vector<PopupItem> kDayPopup = {{CommandId::TrainingEntries, "&Trainin
                                           {CommandId::GeneralNotes, "&General notes..."},
                                           {CommandId::AddAccountRecords, "&Add account records..."}};
 
-const std::vector<PopupItem> kMonthPopup = {
-    {CommandId::NextMonth, "&Next month"}, {CommandId::PreviousMonth, "&Previous month"},
-    {CommandId::Goto, "&Goto..."},         {CommandId::ViewOptions, "View &options..."},
-    {CommandId::Print, "Print..."},        {CommandId::ExportData, "Export to kadenzo 4.0"}};
+const std::vector<PopupItem> kMonthPopup = {{CommandId::NextMonth, "&Next month"},
+                                            {CommandId::PreviousMonth, "&Previous month"},
+                                            {CommandId::Goto, "&Goto..."},
+                                            {CommandId::ViewOptions, "View &options..."},
+                                            {CommandId::Print, "Print..."}};
 
 std::optional<CDate> FindEntryLimit(const CDiary& diary, CBaseDateList::End end)
 {
@@ -164,14 +165,14 @@ void CKadzView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         SelectDayAt(event->pos());
     else if (event->button() == Qt::RightButton)
-        ShowPopup(kMonthPopup, event->pos());
+        ShowMonthPopup(event->pos());
 }
 
 void CKadzView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && SelectDayAt(event->pos())) {
         WaitMilliseconds(kDayPopupDelay);
-        ShowPopup(kDayPopup, event->pos() + kDayPopupOffset);
+        m_frame.MakePopup(kDayPopup)->exec(mapToGlobal(event->pos() + kDayPopupOffset));
     }
 }
 
@@ -213,7 +214,9 @@ bool CKadzView::SelectDayAt(QPoint point)
     return day.has_value();
 }
 
-void CKadzView::ShowPopup(const std::vector<PopupItem>& items, QPoint point)
+void CKadzView::ShowMonthPopup(QPoint point)
 {
-    m_frame.MakePopup(items)->exec(mapToGlobal(point));
+    const std::unique_ptr<QMenu> popup = m_frame.MakePopup(kMonthPopup);
+    popup->addAction("Export to kadenzo 4.0")->setEnabled(false); // exporting is the File menu's
+    popup->exec(mapToGlobal(point));
 }

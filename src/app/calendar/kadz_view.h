@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/calendar/month_layout.h"
-#include "app/frame/command_bars.h"
 
 #include <QWidget>
 
@@ -49,7 +48,7 @@ private:
     void ShowDate(CDate date);
     /// False when there is no day at that point.
     bool SelectDayAt(QPoint point);
-    void ShowPopup(const std::vector<PopupItem>& items, QPoint point);
+    void ShowMonthPopup(QPoint point);
 
     CMainFrame& m_frame;
     CKadzDoc& m_doc;

@@ -9,7 +9,7 @@ constexpr int kMostPages = 999;
 } // namespace
 
 CMonthChoiceDlg::CMonthChoiceDlg(QWidget* parent, const std::string& title, const EntryDateRange& entries, CDate shown)
-    : CDialog(parent, title), m_entries(entries), m_year(shown.GetYear()), m_month(shown.GetMonth())
+    : CDialog(parent, title), m_entries(entries), m_shown(shown), m_year(shown.GetYear()), m_month(shown.GetMonth())
 {}
 
 QWidget* CMonthChoiceDlg::YearField()
@@ -35,7 +35,10 @@ void CMonthChoiceDlg::SetMonth(CDate date)
 void CMonthChoiceDlg::OnInitDialog()
 {
     FillMonths();
-    OnChange({"year"}, [this] { FillMonths(); });
+    OnChange({"year"}, [this] {
+        m_month = m_shown.GetMonth();
+        FillMonths();
+    });
 }
 
 void CMonthChoiceDlg::FillMonths()
@@ -55,7 +58,7 @@ CGotoDlg::CGotoDlg(QWidget* parent, const EntryDateRange& entries, CDate shown)
 }
 
 CPrintOptionsDlg::CPrintOptionsDlg(QWidget* parent, const EntryDateRange& entries, CDate shown)
-    : CMonthChoiceDlg(parent, "Print options", entries, shown), m_shown(shown)
+    : CMonthChoiceDlg(parent, "Print options", entries, shown)
 {
     CRadioField* extent = RadioField("extent", m_extent,
                                      {{Printf("&All (%d pages)", entries.CountMonths()), Extent::All},

@@ -19,6 +19,7 @@ protected:
     void SetMonth(CDate date);
 
     const EntryDateRange m_entries;
+    const CDate m_shown;
 
 private:
     void OnInitDialog() override;
@@ -46,7 +47,6 @@ private:
 
     bool BeforeFieldChecks() override;
 
-    CDate m_shown;
     Extent m_extent = Extent::CurrentPage;
     int m_pages = 1;
 };

@@ -214,7 +214,7 @@ void CMonthPainter::DrawSportLine(const SportLine& line, const QRect& box)
     const QColor color = m_sportColors[line.sport];
     FillRounded(box, m_style.Tint(color, IsOnScreen() ? 0.1f : 0.06f), kLineRadius);
 
-    // The icon gives way first, then the gaps, the count and the letter; the value stays.
+    // The icon gives way first, then the gaps and the count; the letter and the value stay.
     int spare = box.width() - m_codeWidth - m_valueWidth - m_countWidth;
     const bool showsCount = spare >= kGap;
     spare += showsCount ? 0 : m_countWidth;
@@ -224,8 +224,8 @@ void CMonthPainter::DrawSportLine(const SportLine& line, const QRect& box)
         DrawSportIcon(line.sport, room);
         room.setLeft(room.left() + m_dataHeight + kGap);
     }
-    if (spare >= 2 * gap)
-        DrawText(room, Qt::AlignLeft, m_style.trainingCodes[line.sport], color);
+    DrawText(room, Qt::AlignLeft, m_style.trainingCodes[line.sport], color);
+    room.setLeft(room.left() + WidthOf(m_style.trainingCodes[line.sport]));
     if (showsCount) {
         DrawText(room, Qt::AlignRight, CountText(line), color);
         room.setRight(room.right() - m_countWidth - gap);

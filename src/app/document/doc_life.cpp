@@ -73,6 +73,11 @@ bool CKadzDoc::OnFileSaveAs()
             !AskYesNo(Displayed(*path + " already exists.\nDo you want to replace it?"), Answer::No))
             return false;
     }
+    // The other document would write over this one at its next save, which may be an automatic one.
+    if (!IsSameFile(*path, m_path) && IsOpenDiaryFile(*path)) {
+        ShowMessageBox(Displayed(*path + " is open in another window.\nClose it first, or choose another name."));
+        return false;
+    }
     return OnSaveDocument(*path);
 }
 

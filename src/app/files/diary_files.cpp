@@ -157,16 +157,16 @@ bool SaveDiaryFile(CDiary& diary, const QString& path, SaveMode mode)
     }
 }
 
-void ExportDiaryFile(CDiary& diary, const QString& diaryPath)
+void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath)
 {
     const QString path = QFile::decodeName(ToPath(diaryPath).replace_extension(".DAT").c_str());
     const Message cannotOpen = Displayed("Error opening file " + path);
-    if (path == diaryPath || IsSameFile(path, diaryPath)) {
+    if (path == diaryPath || host.IsOpenDiaryFile(path)) {
         ShowMessageBox(cannotOpen);
         return;
     }
     try {
-        WriteExport(diary, path);
+        WriteExport(host.GetDiary(), path);
         ShowMessageBox(Displayed("Data exported to " + path), BoxIcon::Information);
     } catch (const CExportError&) {
         ReportFailedWrite(path, "A text or a list is too long for the export");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/diary.h"
+#include "ui/diary_host.h"
 
 #include <QString>
 
@@ -21,8 +21,8 @@ enum class SaveMode {
 /// After a failure the file is as it was.
 bool SaveDiaryFile(CDiary& diary, const QString& path, SaveMode mode);
 
-/// Writes the export beside the diary's file, under its name with the extension ".DAT".
-void ExportDiaryFile(CDiary& diary, const QString& diaryPath);
+/// Writes the export beside the diary's file, under its name with the extension ".DAT", but never over an open diary.
+void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath);
 
 /// In the order of `TextList::DefaultListFiles`.
 enum class DefaultList { Ratings, MaintTypes, AccountClasses };

@@ -1,6 +1,8 @@
 #include "app/files/safe_save.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -49,13 +51,15 @@ void CopyPermissions(const fs::path& from, int file)
     fchmod(file, exists ? old.st_mode & ALLPERMS : ModeOfNewFiles());
 }
 
-/// Makes a rename last. Not every file system can, and the file is whole either way.
-void SyncFolderOf(const fs::path& path)
+/// Writes a file, or a folder's names, through to the disk.
+bool Sync(const fs::path& path)
 {
-    if (const int folder = open((path.parent_path() / ".").c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const bool synced = fsync(file) == 0;
+    close(file);
+    return synced;
 }
 
 bool HasDiaryExtension(const fs::path& path)
@@ -74,7 +78,33 @@ bool LinkOrCopy(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
     fs::create_hard_link(from, to, error);
-    return !error || fs::copy_file(from, to, error);
+    return !error || (fs::copy_file(from, to, error) && Sync(to));
+}
+
+/// Whether the backup is a file in its own right that holds what the diary holds.
+bool IsBackupOf(const fs::path& backup, const fs::path& diary)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(backup, error)))
+        return false;
+    std::ifstream first(backup, std::ios::binary);
+    std::ifstream second(diary, std::ios::binary);
+    using Reader = std::istream_iterator<char>;
+    return first && second &&
+           std::equal(Reader(first >> std::noskipws), Reader(), Reader(second >> std::noskipws), Reader());
+}
+
+/// Frees the name of backup 1, at the cost of the oldest backup.
+bool MoveBackupsUp(const fs::path& diary, int level)
+{
+    std::error_code error;
+    fs::remove(BackupPath(diary, level), error);
+    bool succeeded = !error;
+    for (int number = level; number > 1; --number) {
+        fs::rename(BackupPath(diary, number - 1), BackupPath(diary, number), error);
+        succeeded = succeeded && (!error || error == std::errc::no_such_file_or_directory);
+    }
+    return succeeded;
 }
 
 } // namespace
@@ -114,7 +144,7 @@ void CReplacementFile::Commit()
 {
     Require(rename(m_temporary.c_str(), m_target.c_str()) == 0, Stage::Writing);
     m_temporary.clear();
-    SyncFolderOf(m_target);
+    Sync(m_target.parent_path() / "."); // not every file system can, and the file is whole either way
 }
 
 bool RotateBackups(const fs::path& diary, int level)
@@ -125,14 +155,18 @@ bool RotateBackups(const fs::path& diary, int level)
         return true;
     // A save that stopped short of replacing the diary has rotated already; its retries must not use up the backups.
     const fs::path newest = BackupPath(diary, 1);
-    if (!fs::is_symlink(newest, error) && fs::equivalent(diary, newest, error))
+    if (IsBackupOf(newest, diary))
         return true;
 
-    fs::remove(BackupPath(diary, level), error);
-    bool succeeded = !error;
-    for (int number = level; number > 1; --number) {
-        fs::rename(BackupPath(diary, number - 1), BackupPath(diary, number), error);
-        succeeded = succeeded && (!error || error == std::errc::no_such_file_or_directory);
+    // No backup is given up before the new one is whole: a copy, where the disk knows no links, may run out of room.
+    const fs::path pending = diary.parent_path() / ("." + newest.filename().string() + ".new");
+    fs::remove(pending, error);
+    bool succeeded = LinkOrCopy(FollowLinks(diary), pending);
+    if (succeeded) {
+        const bool movedUp = MoveBackupsUp(diary, level);
+        fs::rename(pending, newest, error);
+        succeeded = movedUp && !error;
     }
-    return LinkOrCopy(FollowLinks(diary), newest) && succeeded;
+    fs::remove(pending, error);
+    return succeeded;
 }

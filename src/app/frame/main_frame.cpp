@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -69,6 +70,16 @@ CMainFrame::CMainFrame(CKadzApp& app)
         if (m_actionsRunning == 0)
             Refresh();
     });
+    // Logging out closes no window, and would take the unsaved changes with it.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& desktop) {
+            const bool isBusy = m_actionsRunning > 0;
+            const bool hasChanges = isBusy || std::ranges::any_of(GetDocuments(), &CKadzDoc::IsModified);
+            if (hasChanges && desktop.allowsInteraction() && (isBusy || !SaveAllModified()))
+                desktop.cancel();
+        },
+        Qt::DirectConnection);
 }
 
 CMainFrame::~CMainFrame()
@@ -224,13 +235,9 @@ void CMainFrame::OnContextHelp()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    Perform([this, event] {
-        if (std::ranges::all_of(GetDocuments(), &CKadzDoc::SaveModified)) {
-            CloseHelp();
-            event->accept();
-        }
-    });
+    event->setAccepted(SaveAllModified());
+    if (event->isAccepted())
+        CloseHelp();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event)
@@ -261,6 +268,13 @@ void CMainFrame::dropEvent(QDropEvent* event)
         for (const QString& file : files)
             Perform([&] { m_app.OpenDocumentFile(file); });
     });
+}
+
+bool CMainFrame::SaveAllModified()
+{
+    bool mayEnd = false;
+    Perform([&] { mayEnd = std::ranges::all_of(GetDocuments(), &CKadzDoc::SaveModified); });
+    return mayEnd;
 }
 
 HelpTopic CMainFrame::GetHelpTopic() const

@@ -52,6 +52,8 @@ private:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    /// Offers to save each document's changes; false when the program must go on.
+    bool SaveAllModified();
     HelpTopic GetHelpTopic() const;
     CChildFrame* GetActiveWindow() const;
     std::vector<CCommandBars::ListedItem> ListRecentFiles();
