@@ -152,6 +152,8 @@ TEST_F(BikeEntry, TheCorrectionAllowsForTheConversionFactor)
     ExpectMessage(warning, Answer::Yes);
     ExpectMessage(warning, Answer::No);
     EXPECT_FALSE(CreateRide([](Driver& ui) { ui.Choose("bike", "Spare").Choose("bike", "Own"); }));
+    ExpectMessage(warning, Answer::No);
+    EXPECT_EQ(flow.AddEntryDirect(Sport::Bicycle), 0);
 }
 
 TEST_F(BikeEntry, TakesTheMonitorAndTheTimeFormatsOfTheBikesComputer)
@@ -200,14 +202,14 @@ TEST_F(BikeEntry, TheObjectPanelMayDeleteWhatTheDialogHolds)
     AddCheckPoints(trail.GetCheckpoints());
     const CSelectGroup& group = build.Group("Races", {});
     build.Trail("Lake");
-    EXPECT_CALL(host, EditObjects(ObjectKind::Trail, Sport::Bicycle)).WillOnce([&] {
-        return diary.trails.Delete(trail) && diary.selectGroups.Delete(group);
-    });
+    EXPECT_CALL(host, EditObjects(ObjectKind::Trail, Sport::Bicycle))
+        .WillOnce([&] { return diary.trails.Delete(trail) && diary.selectGroups.Delete(group); })
+        .WillOnce(testing::Return(false));
 
     EXPECT_TRUE(CreateRide([&](Driver& ui) {
         FillIn(ui).Click("Add to select groups", [](Driver& groups) { groups.Pick("groups", "Races").Click("OK"); });
         ui.ExpectEnabled({"checkpoints"}).MoveTo("trail").Click("Objects").ExpectDisabled({"checkpoints"});
-        ExpectRefusal(ui, Msg::MustSelectTrail, "trail");
-        ui.Type("distance", "25").Choose("trail", "Lake").ExpectText("distance", "25").Click("OK");
+        ExpectRefusal(ui.MoveTo("rating"), Msg::MustSelectTrail, "trail");
+        ui.Click("Objects").Type("distance", "25").Choose("trail", "Lake").ExpectText("distance", "25").Click("OK");
     }));
 }

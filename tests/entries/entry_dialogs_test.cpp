@@ -143,6 +143,22 @@ TEST_F(EntryDialogs, ACopyTakesTheTrailsLengthAndLosesReadingsThatAreNotAvailabl
     EXPECT_EQ(diary.runningEntries.back().GetDistance(), 30.0f);
 }
 
+TEST_F(EntryDialogs, ACopyKeepsTheReadingsThatTheMonitorHasButTakesTheTrainingTypesZone)
+{
+    AddMonitor().SetRecordMaxHrmFunction(false);
+    const CEntry& source = AddDetailedEntry(Sport::Running, Unit::Metric);
+    const CEntry* copy = Copy(source, [](Driver& ui) { ui.Click("OK"); });
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(std::tuple(copy->IsHrmDataNotAvailable(), copy->GetHrmTimeWithin(), copy->GetMaxHeartRate(),
+                         copy->GetTargetZoneHigh()),
+              std::tuple(false, 4321, 0, 150));
+
+    SwitchOff(build.Trail("Home loop", Sport::Running), EntryData::HeartRate);
+    copy = Copy(source, [](Driver& ui) { ui.Click("OK"); });
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(std::pair(copy->IsHrmDataNotAvailable(), copy->GetHrmTotalTime()), std::pair(true, 0.0f));
+}
+
 TEST_F(EntryDialogs, ANewEntryIsOfferedOnlyActiveObjectsAndWarnsWhenThereAreNone)
 {
     CEntry& stored = build.SkiTour();
@@ -225,8 +241,11 @@ TEST_F(EntryDialogs, ARaceResultIsCheckedAgainstTheTypedTimeAndSurvivesCancel)
 {
     CEntry& swim = build.Swim({.time = 3723.0f});
     EXPECT_FALSE(Edit(swim, [&](Driver& ui) {
-        ExpectMessage({Msg::ErrorReadingTime, "exercise"});
-        ui.Type("exerciseTime", "").Click("race").Keys("1:00:00").Click("race", [&](Driver& race) {
+        for (const char* noTime : {"", "1:75:00"}) {
+            ExpectMessage({Msg::ErrorReadingTime, "exercise"});
+            ui.Type("exerciseTime", noTime).Click("race").ExpectFocus("exerciseTime");
+        }
+        ui.Keys("1:00:00").Click("race", [&](Driver& race) {
             race.ExpectText("ownTime", "01:00:00")
                 .ExpectText("winningTime", "01:02:03")
                 .ExpectDisabled({"Delete data"});
@@ -248,10 +267,22 @@ TEST_F(EntryDialogs, ARaceResultIsCheckedAgainstTheTypedTimeAndSurvivesCancel)
     EXPECT_FALSE(swim.GetResult());
 }
 
+TEST_F(EntryDialogs, TypedFinishersAreNotReplacedByTheStarters)
+{
+    Edit(build.Swim(), [&](Driver& ui) {
+        ui.Click("race", [&](Driver& race) {
+            ExpectRefusal(race.Keys("10"), "Please enter an integer between 1 and 32000.", "finishers");
+            race.Keys("8\t").Press(Qt::Key_Backtab).ExpectText("finishers", "8").Click("Cancel");
+        });
+        ui.Click("Cancel");
+    });
+}
+
 TEST_F(EntryDialogs, WeightSetsAreCheckedAddedMovedAndReplaced)
 {
     build.Exercise("Pull-up").SetMaxRepetitions(30);
     diary.setup.SetUnit(Unit::Imperial, UnitKind::Weight);
+    ChangeOptions(Sport::Weight, [](CEntryOptions& options) { options.allowComma = true; });
     Create(Sport::Weight, [&](Driver& ui) {
         ExpectMessage({Msg::ListEmpty, "Training"});
         ui.Keys("5.3.2026\n").ExpectDisabled({"Add to end", "Replace", "Edit"}).Keys("\t\t\tS\t");
@@ -273,6 +304,9 @@ TEST_F(EntryDialogs, WeightSetsAreCheckedAddedMovedAndReplaced)
                                 Cells{"3", "Squat", "135", "12", "00:01:30"}, Cells{"", "", "", "", "00:04:30"}));
         ExpectMessage({Msg::ConfirmDeleteSelected, "training"}, Answer::Yes);
         ui.Screenshot("weights").Pick("sets", "Pull-up").Click("Delete");
+        ExpectRefusal(ui, {Msg::ErrorReadingTime, "training"}, "exerciseTime");
+        ui.ExpectText("exerciseTime", "00:03:00").Type("exerciseTime", "").Type("weight", "22,5\t");
+        ui.ExpectText("weight", "22.5");
         ui.MoveTo("exerciseTime").ExpectText("exerciseTime", "00:03:00").Keys("2:59\t20:00");
         ExpectRefusal(ui, Msg::SingleTimesAboveExerciseTime, "exerciseTime");
         ui.Keys("15:00\n");

@@ -40,6 +40,9 @@ TEST_F(EntryPanel, ListsEachSportAndRemembersItsStateOnClose)
         EXPECT_THAT(ui.Rows("list"), ElementsAre(Cells{diary.bikeEntries[1].GetDateText(), "", "", "(unknown)", "Own"},
                                                  Cells{race.GetDateText(), "09:30", "+*", "Hills", "Racer"}));
         ui.Pick("list", "Hills").ExpectEnabled({"Copy", "Edit checkpoints", "Select entries"}).Screenshot("entries");
+        const int listWidth = ui.Find("list").width();
+        ui.Window().resize(ui.Window().size() + QSize(200, 0));
+        EXPECT_EQ(ui.MoveTo("list").Find("list").width(), listWidth + 200);
         ui.Choose("order", "Ascending").ExpectText("count", "1 training selected out of 2 (3).");
         ui.PickRow("list", 1, Qt::ShiftModifier).ExpectDisabled({"Copy", "Edit checkpoints", "Delete checkpoints"});
         EXPECT_EQ(tail(ui, "Running"), "Home loop|1:00:00");

@@ -34,6 +34,7 @@ CEntryPanelDlg::CEntryPanelDlg(QWidget* parent, CDiaryHost& host)
     : CListPanelDlg(parent, "Training entry control panel"), m_host(host), m_diary(host.GetDiary()),
       m_sport(GetSavedSport(m_diary.settings, kSportKey)), m_ascending(m_diary.settings.GetBool(kAscendingKey, false))
 {
+    const Choices orders = {{"Ascending", true}, {"Descending", false}};
     SetBody(Column{SportBar("sport", m_sport),
                    ListWithButtons({.selection = CListView::Selection::Multiple},
                                    {Action("Edit check&points...", [this] { OnEditCheckpoints(); }),
@@ -41,9 +42,7 @@ CEntryPanelDlg::CEntryPanelDlg(QWidget* parent, CDiaryHost& host)
                                     Action("Delete te&xt notes", [this] { OnDeleteTextNotes(); }), Gap(),
                                     Action("&Select entries...", [this] { OnSelectEntries(); }),
                                     CheckField("showAll", "Show &all entries", m_showAll), Gap(),
-                                    Panel("dateOrder", Group{"Date &order", RadioField("order", m_ascending,
-                                                                                       {{"Ascending", true},
-                                                                                        {"Descending", false}})})}),
+                                    Group{"Date &order", RadioField("order", m_ascending, orders)}}),
                    CloseButton(HelpTopic::Entries)});
     List().Lines(16);
 

@@ -2,10 +2,13 @@
 
 #include "ui/lists/grid.h"
 
+#include <QHeaderView>
+
 CHrmTimeCheckDlg::CHrmTimeCheckDlg(QWidget* parent, Table comparison) : CDialog(parent, "HRM time checker")
 {
     CGridCtrl* grid = GridCtrl("comparison")->Lines(static_cast<int>(comparison.rows.size()));
     grid->SetTable(std::move(comparison));
+    grid->horizontalHeader()->setStretchLastSection(true);
     SetBody(Column{grid, Row{Stretch(), Button("OK", [this] { accept(); })}});
     FocusControl("OK");
 }

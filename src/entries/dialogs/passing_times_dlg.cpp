@@ -11,7 +11,7 @@ CPassingTimesDlg::CPassingTimesDlg(QWidget* parent, std::vector<CTrailCheckPoint
     : CDialog(parent, "Checkpoint passing times"), m_checkPoints(checkPoints), m_edited(checkPoints)
 {
     SetBody(
-        Column{Form{{"Checkpoint:", Label("number"), "of " + std::to_string(m_edited.size())},
+        Column{Form{{"Checkpoint:", Label("number")},
                     {"&Location:", TextField("location", m_location, kLocationLength)},
                     {"&Distance from start:", FloatField("distance", m_distance)->Decimals(2), Label("distanceUnit")},
                     {"&Altitude:", FloatField("altitude", m_altitude)->Decimals(1), Label("altitudeUnit")},
@@ -33,7 +33,7 @@ void CPassingTimesDlg::ShowCheckPoint(std::size_t index)
     m_distance = point.GetDistance();
     m_altitude = point.GetAltitude();
     m_time = point.GetTime();
-    SetText("number", std::to_string(index + 1));
+    SetText("number", std::to_string(index + 1) + " of " + std::to_string(m_edited.size()));
     SetText("distanceUnit", point.GetUnitName(UnitKind::Distance));
     SetText("altitudeUnit", point.GetUnitName(UnitKind::Height));
     ShowValues();

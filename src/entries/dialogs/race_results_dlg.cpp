@@ -20,6 +20,7 @@ CRaceResultsDlg::CRaceResultsDlg(QWidget* parent, CEntry& entry, float ownTime)
                    OkCancel({}, {Button("Delete data", [this] { OnDelete(); })})});
     Enable({"Delete data"}, entry.GetResult() != nullptr);
     EnableWhen({"position"}, [this] { return !m_form.droppedOut; });
+    OnChange({"finishers"}, [this] { m_proposeFinishers = false; });
     OnEnter({"finishers"}, [this] {
         if (std::exchange(m_proposeFinishers, false)) {
             m_form.finishers = m_form.starters;

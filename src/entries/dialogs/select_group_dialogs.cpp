@@ -20,11 +20,10 @@ CAddToSelectGroupDlg::CAddToSelectGroupDlg(QWidget* parent, CDiary& diary, Sport
       m_clearOld(choice.clearOld),
       m_list(ListView("groups", {{"Name"}, {"Entries", 8, Align::Right}}, CListView::Selection::Multiple)->Sorted())
 {
+    const Choices shows = {{"&Active only", Show::Active}, {"A&ll", Show::All}};
     SetBody(Column{Grid{{LabelFor("&Defined select groups:", *m_list)},
-                        {m_list, Panel("side", Column{Group{"Show groups", RadioField("show", m_show,
-                                                                                      {{"&Active only", Show::Active},
-                                                                                       {"A&ll", Show::All}})},
-                                                      Button("&New group...", [this] { OnNewGroup(); }), Stretch()})},
+                        {m_list, Column{Group{"Show groups", RadioField("show", m_show, shows)},
+                                        Button("&New group...", [this] { OnNewGroup(); }), Stretch()}},
                         {Hint("count")}},
                    CheckField("clearOld", "&Clear old groups", m_clearOld), OkCancel(HelpTopic::Selection)});
     OnChange({"show"}, [this] { FillList(); });

@@ -10,10 +10,8 @@
 namespace {
 
 /// The number that the text starts with, so that "20 kg" is 20; 0 when there is none.
-float ReadWeight(std::string text, bool allowComma)
+float ReadWeight(std::string_view text)
 {
-    if (allowComma)
-        std::ranges::replace(text, ',', '.');
     const std::string_view digits = Trim(text);
     float weight = 0.0f;
     std::from_chars(digits.data(), digits.data() + digits.size(), weight);
@@ -105,10 +103,17 @@ Table WeightForm::GetSetTable() const
     return table;
 }
 
-Verdict WeightForm::ReadSetFields(CWTypeEntry& set) const
+void WeightForm::TidyWeight()
 {
+    if (options.allowComma)
+        std::ranges::replace(weight, ',', '.');
+}
+
+Verdict WeightForm::ReadSetFields(CWTypeEntry& set)
+{
+    TidyWeight(); // a button's key does not leave the field
     const CWeightTraining& exercise = *GetExercise();
-    const float load = exercise.GetWeightsNotInUse() ? 0.0f : ReadWeight(weight, options.allowComma);
+    const float load = exercise.GetWeightsNotInUse() ? 0.0f : ReadWeight(weight);
     const int count = ReadRepetitions(repetitions);
     if (Verdict verdict = CheckWeight(load, exercise, weightUnit))
         return verdict;

@@ -19,6 +19,8 @@ struct WeightForm : EntryForm
     float GetSetTimeSum() const;
     Table GetSetTable() const;
 
+    /// Turns a decimal comma into a point, where the sport's options allow one.
+    void TidyWeight();
     /// These two refuse the set fields or take them. Whatever changes the list leaves no set selected.
     Verdict AddSet(End end);
     Verdict ReplaceSet();
@@ -42,7 +44,7 @@ struct WeightForm : EntryForm
     CTimeInput setTime;
 
 private:
-    Verdict ReadSetFields(CWTypeEntry& set) const;
+    Verdict ReadSetFields(CWTypeEntry& set);
 
     std::optional<std::size_t> m_edited;
 };

@@ -4,12 +4,31 @@
 #include "ui/dialog/text_fields.h"
 #include "ui/qt_text.h"
 
+#include <QEvent>
+
 namespace {
 
 int WidthOf(const QWidget& widget, int characters)
 {
     return widget.fontMetrics().averageCharWidth() * characters;
 }
+
+/// Palettes have no greyed form of the placeholders' colour, so a greyed hint takes that of other texts.
+class CHintGreyer : public QObject
+{
+public:
+    explicit CHintGreyer(QLabel& hint) : QObject(&hint), m_hint(hint) { hint.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            m_hint.setForegroundRole(m_hint.isEnabled() ? QPalette::PlaceholderText : QPalette::WindowText);
+        return false;
+    }
+
+private:
+    QLabel& m_hint;
+};
 
 } // namespace
 
@@ -56,6 +75,7 @@ QLabel* Hint(const std::string& name, const std::string& text)
 {
     QLabel* label = Label(name, text);
     label->setForegroundRole(QPalette::PlaceholderText);
+    new CHintGreyer(*label);
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -47,6 +48,16 @@ int LabelWidth(const QGridLayout& form)
         if (QLayoutItem* label = form.itemAtPosition(row, 0); label && label != form.itemAtPosition(row, 1))
             width = std::max(width, label->sizeHint().width());
     return width;
+}
+
+/// Makes the fields of forms that stand below each other start on one line.
+void LineUp(const std::vector<QGridLayout*>& forms)
+{
+    int labelWidth = 0;
+    for (const QGridLayout* form : forms)
+        labelWidth = std::max(labelWidth, LabelWidth(*form));
+    for (QGridLayout* form : forms)
+        form->setColumnMinimumWidth(0, labelWidth);
 }
 
 } // namespace
@@ -121,15 +132,9 @@ void Item::Stack(Qt::Orientation direction, const std::vector<Item>& items)
 Column::Column(const std::vector<Item>& items)
 {
     Stack(Qt::Vertical, items);
-    int labelWidth = 0;
-    for (const Item& item : items) {
-        for (QGridLayout* form : item.m_forms) {
-            m_forms.push_back(form);
-            labelWidth = std::max(labelWidth, LabelWidth(*form));
-        }
-    }
-    for (QGridLayout* form : m_forms)
-        form->setColumnMinimumWidth(0, labelWidth);
+    for (const Item& item : items)
+        m_forms.insert(m_forms.end(), item.m_forms.begin(), item.m_forms.end());
+    LineUp(m_forms);
 }
 
 Row::Row(const std::vector<Item>& items)
@@ -162,10 +167,12 @@ Form::Form(const std::vector<Line>& lines)
     }
 }
 
+// Spare width goes to the columns that can use it, else to those with groups, else behind the last.
 Grid::Grid(const std::vector<Line>& lines)
 {
     auto* grid = new QGridLayout;
     m_layout = grid;
+    std::map<int, Line> columns;
     for (int row = 0; row < std::ssize(lines); ++row) {
         TieTextsToFields(lines[row]);
         for (int column = 0; column < std::ssize(lines[row]); ++column) {
@@ -173,14 +180,19 @@ Grid::Grid(const std::vector<Line>& lines)
             item.AddTo(*grid, row, column);
             m_grows |= item.m_grows;
             m_framed |= item.m_framed;
+            columns[column].push_back(item);
         }
     }
-    // As in a row, the groups only get the spare room that no item can use.
     const bool grows = m_grows & Qt::Horizontal;
-    for (const Line& line : lines)
-        for (int column = 0; column < std::ssize(line); ++column)
-            if (grows ? bool(line[column].m_grows & Qt::Horizontal) : line[column].m_framed)
+    for (const auto& [column, items] : columns) {
+        std::vector<QGridLayout*> forms;
+        for (const Item& item : items) {
+            forms.insert(forms.end(), item.m_forms.begin(), item.m_forms.end());
+            if (grows ? bool(item.m_grows & Qt::Horizontal) : item.m_framed)
                 grid->setColumnStretch(column, 1);
+        }
+        LineUp(forms);
+    }
     if (!m_framed && !grows)
         grid->setColumnStretch(grid->columnCount(), 1);
 }

@@ -119,6 +119,12 @@ bool CDialogWatcher::eventFilter(QObject* watched, QEvent* event)
         timer->stop();
         RunScript(*dialog, script);
     });
+    // One that closes itself before anybody can use it takes no script.
+    connect(dialog, &QDialog::finished, timer, [timer, script] {
+        if (timer->isActive() && script)
+            scripts.push_front(script);
+        timer->stop();
+    });
     timer->start();
     return false;
 }

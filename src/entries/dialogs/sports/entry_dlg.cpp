@@ -116,7 +116,7 @@ Item CEntryDlg::TemperatureSection()
 
 Item CEntryDlg::NotesSection()
 {
-    return Group{"Not&es:", NotesField("notes", m_form.note, 3)};
+    return Labelled("Not&es:", NotesField("notes", m_form.note, 3));
 }
 
 QPushButton* CEntryDlg::SelectGroupsButton()
@@ -304,7 +304,15 @@ bool CEntryDlg::OnOK()
         m_form.StoreTo(m_entry);
         return true;
     }
-    if (verdict->field == "totalTime")
-        ProposeTotalTime();
+    OnLedTo(verdict->field);
     return false;
+}
+
+void CEntryDlg::OnLedTo(std::string_view field)
+{
+    if (field == "totalTime")
+        ProposeTotalTime();
+    for (const ObjectKind kind : GetEntryObjectKinds(m_form.sport))
+        if (field == FieldOf(kind))
+            m_focusedKind = kind;
 }

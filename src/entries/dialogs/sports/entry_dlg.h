@@ -38,6 +38,8 @@ protected:
     /// Shows what the form has proposed or rewritten because of the chosen objects.
     virtual void ShowProposals();
     virtual void OnObjectChosen(ObjectKind kind);
+    /// A refusal has put the focus on the field, which then behaves as if the user had moved there.
+    virtual void OnLedTo(std::string_view field);
     virtual bool CanChoose(ObjectKind kind) const { return m_form.AsksFor(kind); }
 
     void OnInitDialog() override;

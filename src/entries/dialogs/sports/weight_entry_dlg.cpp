@@ -24,18 +24,15 @@ CWeightEntryDlg::CWeightEntryDlg(QWidget* parent, CDiaryHost& host, CWeightEntry
 {
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetBody(Column{Row{Column{DateSection("Amount of sleep:"), SetsSection(), NotesSection()},
+    SetBody(Column{Row{Column{DateSection("Amount of sleep:"), SetsSection()},
                        Column{Group{"Training", ObjectLines(),
                                     Form{TimeLine("Exerc&ise:", "exerciseTime", m_lifting.exerciseTime),
                                          TimeLine("Ela&psed:", "totalTime", m_lifting.totalTime)}},
                               HeartRateSection()}},
-                   OkCancel(HelpTopic::Entries, {SelectGroupsButton()})});
+                   NotesSection(), OkCancel(HelpTopic::Entries, {SelectGroupsButton()})});
     ConnectCommonFields();
     ConnectSets();
-    OnEnter({"exerciseTime"}, [this] {
-        if (m_lifting.ProposeExerciseTime())
-            ShowValues({"exerciseTime"});
-    });
+    OnEnter({"exerciseTime"}, [this] { ProposeExerciseTime(); });
 }
 
 Item CWeightEntryDlg::SetsSection()
@@ -56,6 +53,10 @@ Item CWeightEntryDlg::SetsSection()
 void CWeightEntryDlg::ConnectSets()
 {
     OnChange({"sets"}, [this] { OnRowChanged(); });
+    OnLeave({"weight"}, [this] {
+        m_lifting.TidyWeight();
+        ShowValues({"weight"});
+    });
     EnableWhen({"weight"},
                [this] { return !m_lifting.GetExercise() || !m_lifting.GetExercise()->GetWeightsNotInUse(); });
     EnableWhen({"Add to end", "Add to top"}, [this] { return m_lifting.GetExercise() && !m_lifting.IsEditing(); });
@@ -72,6 +73,19 @@ void CWeightEntryDlg::OnInitDialog()
     m_grid->LoadColumnWidths(m_host.GetDiary().settings, SettingsGroup::WeightEntry);
     m_grid->setMinimumSize(m_grid->sizeHint().boundedTo(kLargestGrid));
     CEntryDlg::OnInitDialog();
+}
+
+void CWeightEntryDlg::OnLedTo(std::string_view field)
+{
+    CEntryDlg::OnLedTo(field);
+    if (field == "exerciseTime")
+        ProposeExerciseTime();
+}
+
+void CWeightEntryDlg::ProposeExerciseTime()
+{
+    if (m_lifting.ProposeExerciseTime())
+        ShowValues({"exerciseTime"});
 }
 
 void CWeightEntryDlg::FillSetsGrid()

@@ -13,8 +13,10 @@ private:
     Item SetsSection();
     void ConnectSets();
     void OnInitDialog() override;
+    void OnLedTo(std::string_view field) override;
     bool OnOK() override;
 
+    void ProposeExerciseTime();
     void FillSetsGrid();
     void OnRowChanged();
     void TakeSetFields(const Verdict& verdict);
