@@ -1,5 +1,8 @@
 #include "entries/entry_test.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 using enum ComputerFunction;
 using BikeEntry = CEntryTest;
 
@@ -19,7 +22,7 @@ TEST_F(BikeEntry, IsTypedWithTheKeyboardAloneDateFirst)
     const CBikeEntry* ride = CreateRide([](Driver& ui) {
         ui.Keys("5.3.2026\t930\t").ExpectText("weekday", "Thursday").Press(Qt::Key_Backtab).Keys("9:30\t7:30\t");
         ui.Keys("\tM\t\t\t").ExpectFocus("distance").Keys("42,5\t1:25:00\t30\t").ExpectText("totalTime", "01:25:00");
-        ui.Keys("1:40:00\t61.5\t\t\t\t88\t").ExpectText("odoDifference", "ODO diff.:  42.5");
+        ui.Keys("1:40:00\t61.5\t\t88\t\t\t").ExpectText("odoDifference", "ODO diff.:  42.5");
         ui.Keys("\t\t\t10:00\t1:05:00\t10:00\t60\t25\t138\t171\t120\t\t\t14\t").ExpectText("minTemperature", "14");
         ui.Keys("9\t\t\tHead wind\non the way home").Screenshot("ride").Press(Qt::Key_Return, Qt::ControlModifier);
     });
@@ -36,6 +39,17 @@ TEST_F(BikeEntry, IsTypedWithTheKeyboardAloneDateFirst)
     EXPECT_EQ(std::pair(ride->GetMaxTemperature(), ride->GetMinTemperature()), std::pair(14.0f, 9.0f));
     EXPECT_EQ(ride->GetText(), "Head wind\r\non the way home");
     EXPECT_EQ(std::pair(ride->GetComputerId(), ride->GetTireId(WheelPosition::Front)), std::pair(computer, tire));
+}
+
+TEST_F(BikeEntry, AProposalDoesNotReplaceWhatWasTypedAhead)
+{
+    CreateRide([](Driver& ui) {
+        ui.Type("maxTemperature", "14");
+        // Both keys are waiting before the dialog has dealt with the first.
+        QCoreApplication::postEvent(&ui.Find("maxTemperature"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, {}));
+        QCoreApplication::postEvent(&ui.Find("minTemperature"), new QKeyEvent(QEvent::KeyPress, Qt::Key_9, {}, "9"));
+        ui.Keys("").ExpectText("minTemperature", "9").Click("Cancel");
+    });
 }
 
 TEST_F(BikeEntry, ChecksInOrderAndKeepsWhatWasTyped)

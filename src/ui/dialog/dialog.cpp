@@ -216,6 +216,8 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn && IsUsersMove(*event)) {
         for (auto [handler, end] = m_enterHandlers.equal_range(watched); handler != end; ++handler)
             RunSoon(handler->second);
+    } else if (event->type() == QEvent::KeyPress) {
+        RunPendingHandlers(); // keys that were typed ahead must not overtake a proposal, which would replace them
     }
     return QDialog::eventFilter(watched, event);
 }

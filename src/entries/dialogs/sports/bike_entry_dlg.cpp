@@ -49,12 +49,12 @@ Item CBikeEntryDlg::ComputerSection()
     return Group{
         "&Cyclo-computer data",
         Form{{"Max speed:", MeasureField("maxSpeed", m_ride.maxSpeed, 0.0f, kHighestSpeed), UnitOf(UnitKind::Speed)},
-             {"ODO before:", MeasureField("odoBefore", m_ride.odoBefore, 0.0f, kHighestOdo), distanceUnit},
-             {"ODO after:", MeasureField("odoAfter", m_ride.odoAfter, 0.0f, kHighestOdo), distanceUnit},
-             {nullptr, Hint("odoDifference")},
              {"Acc. altitude:", MeasureField("altitude", m_ride.altitude, 0.0f, kHighestAltitude),
               UnitOf(UnitKind::Height)},
-             {"Average cadence:", IntField("cadence", m_ride.cadence, 0, kHighestCadence), "rpm"}}}
+             {"Average cadence:", IntField("cadence", m_ride.cadence, 0, kHighestCadence), "rpm"},
+             {"ODO before:", MeasureField("odoBefore", m_ride.odoBefore, 0.0f, kHighestOdo), distanceUnit},
+             {"ODO after:", MeasureField("odoAfter", m_ride.odoAfter, 0.0f, kHighestOdo), distanceUnit},
+             {nullptr, Hint("odoDifference")}}}
         .Named("computer");
 }
 
