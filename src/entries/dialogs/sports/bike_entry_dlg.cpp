@@ -20,9 +20,7 @@ CBikeEntryDlg::CBikeEntryDlg(QWidget* parent, CDiaryHost& host, CBikeEntry& ride
                          Column{TripSection(), ComputerSection()}, HeartRateSection(0)},
                         {TemperatureSection(), PartsSection(), NotesSection()}},
                    Foot(HelpTopic::BicycleEntry, "Add/Edit race result...")});
-    // The groups below these two then start on one line.
-    for (const char* group : {"day", "trip"})
-        Find(group).setFixedHeight(Find("trip").sizeHint().height());
+    MakeDayAsHighAs("trip");
     ConnectCommonFields();
     ConnectTemperatures();
     ConnectTrip();

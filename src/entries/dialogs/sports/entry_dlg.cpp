@@ -14,6 +14,7 @@ constexpr int kHighestRecoveryValue = 200;
 constexpr float kLowestTemperature = -99.9f;
 constexpr float kHighestTemperature = 200.0f;
 constexpr int kObjectNameCharacters = 20;
+constexpr int kNoteCharacters = 40;
 
 std::string LabelOf(ObjectKind kind)
 {
@@ -48,6 +49,13 @@ Item CEntryDlg::DateSection(const std::string& sleepLabel)
         "Day",
         Form{{"&Date:", date, WeekdayLabel("weekday", *date)}, start, TimeLine(sleepLabel, "sleep", m_form.sleep)}}
         .Named("day");
+}
+
+void CEntryDlg::MakeDayAsHighAs(std::string_view group)
+{
+    const int height = std::max(Find("day").sizeHint().height(), Find(group).sizeHint().height());
+    Find("day").setFixedHeight(height);
+    Find(group).setFixedHeight(height);
 }
 
 Form CEntryDlg::ObjectLines()
@@ -116,7 +124,9 @@ Item CEntryDlg::TemperatureSection()
 
 Item CEntryDlg::NotesSection()
 {
-    return Labelled("Not&es:", NotesField("notes", m_form.note, 3));
+    QPlainTextEdit* notes = NotesField("notes", m_form.note, 3);
+    notes->setMinimumWidth(fontMetrics().averageCharWidth() * kNoteCharacters);
+    return Labelled("Not&es:", notes);
 }
 
 QPushButton* CEntryDlg::SelectGroupsButton()

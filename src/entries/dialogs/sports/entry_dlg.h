@@ -17,6 +17,8 @@ protected:
     CEntryDlg(QWidget* parent, CDiaryHost& host, CEntry& entry, EntryForm& form, const std::string& caption);
 
     Item DateSection(const std::string& sleepLabel = "Am. of sleep:");
+    /// For the group beside the date section, so that the groups below the two start on one line.
+    void MakeDayAsHighAs(std::string_view group);
     Form ObjectLines();
     Form::Line DistanceLine(float longest);
     Form::Line TimeLine(const std::string& label, const std::string& name, CTimeInput& time);

@@ -27,9 +27,11 @@ CWeightEntryDlg::CWeightEntryDlg(QWidget* parent, CDiaryHost& host, CWeightEntry
     SetBody(Column{Row{Column{DateSection("Amount of sleep:"), SetsSection()},
                        Column{Group{"Training", ObjectLines(),
                                     Form{TimeLine("Exerc&ise:", "exerciseTime", m_lifting.exerciseTime),
-                                         TimeLine("Ela&psed:", "totalTime", m_lifting.totalTime)}},
+                                         TimeLine("Ela&psed:", "totalTime", m_lifting.totalTime)}}
+                                  .Named("training"),
                               HeartRateSection()}},
                    NotesSection(), OkCancel(HelpTopic::Entries, {SelectGroupsButton()})});
+    MakeDayAsHighAs("training");
     ConnectCommonFields();
     ConnectSets();
     OnEnter({"exerciseTime"}, [this] { ProposeExerciseTime(); });
@@ -39,13 +41,13 @@ Item CWeightEntryDlg::SetsSection()
 {
     return Group{
         "Sets",
-        Row{Form{{"Tr&aining type:", ChoiceField("trainingType", m_lifting.IdOf(ObjectKind::TrainingType))},
-                 {"&Weight:", SetField("weight", m_lifting.weight), UnitOf(UnitKind::Weight)},
-                 {"Repetition&s:", SetField("repetitions", m_lifting.repetitions)},
-                 TimeLine("Set &time:", "setTime", m_lifting.setTime)},
-            Column{Button("Add to e&nd", [this] { TakeSetFields(m_lifting.AddSet(End::Bottom)); }),
-                   Button("Add to t&op", [this] { TakeSetFields(m_lifting.AddSet(End::Top)); }),
-                   Button("Rep&lace", [this] { TakeSetFields(m_lifting.ReplaceSet()); })}},
+        Form{{"Tr&aining type:", ChoiceField("trainingType", m_lifting.IdOf(ObjectKind::TrainingType))},
+             {"&Weight:", SetField("weight", m_lifting.weight), UnitOf(UnitKind::Weight)},
+             {"Repetition&s:", SetField("repetitions", m_lifting.repetitions)},
+             TimeLine("Set &time:", "setTime", m_lifting.setTime)},
+        Row{Button("Add to e&nd", [this] { TakeSetFields(m_lifting.AddSet(End::Bottom)); }),
+            Button("Add to t&op", [this] { TakeSetFields(m_lifting.AddSet(End::Top)); }),
+            Button("Rep&lace", [this] { TakeSetFields(m_lifting.ReplaceSet()); })},
         Row{m_grid, Column{Button("Up", [this] { MoveSet(Step::Up); }), Button("Down", [this] { MoveSet(Step::Down); }),
                            Button("Edit", [this] { OnEditSet(); }), Button("Delete", [this] { OnDeleteSet(); })}}};
 }
