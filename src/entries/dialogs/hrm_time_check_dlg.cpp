@@ -8,7 +8,7 @@ CHrmTimeCheckDlg::CHrmTimeCheckDlg(QWidget* parent, Table comparison) : CDialog(
 {
     CGridCtrl* grid = GridCtrl("comparison")->Lines(static_cast<int>(comparison.rows.size()));
     grid->SetTable(std::move(comparison));
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setFixedWidth(grid->horizontalHeader()->length() + 2 * grid->frameWidth()); // it never scrolls
     SetBody(Column{grid, Row{Stretch(), Button("OK", [this] { accept(); })}});
     FocusControl("OK");
 }
