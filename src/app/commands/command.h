@@ -26,8 +26,6 @@ struct CommandTarget
 class CCommandHandler
 {
 public:
-    CCommandHandler(std::nullptr_t) {}
-
     template <class Callable>
     CCommandHandler(Callable callable) requires(!std::is_same_v<Callable, CCommandHandler>)
     {
@@ -44,7 +42,7 @@ public:
         }
     }
 
-    bool CanRunOn(const CommandTarget& target) const { return m_run && (target.doc || !m_needsDocument); }
+    bool CanRunOn(const CommandTarget& target) const { return target.doc || !m_needsDocument; }
     /// Does nothing unless it can run on the target.
     void Run(const CommandTarget& target) const;
 
