@@ -79,10 +79,14 @@ TEST_F(SpokeLength, UpdateStoresTheMeasuresAndNothingElse)
         for (const char* field : {"rim", "leftHub", "leftFlange", "hole", "cross", "spokes"})
             ui.MoveTo(field).Screenshot(std::string("spoke-") + field);
         ui.Click("Wheel information", [](Driver& info) { info.Type("circumference", "2105").Click("OK"); });
-        ui.Click("Update");
+        ui.Type("rim", "612");
+        ui.Find<QPushButton>("Select").click(); // as its shortcut does, without leaving the field
+        ui.ExpectText("left", "297.7 mm").Type("rim", "602").Click("Update");
 
         ExpectMessage(Msg::CrossPatternMismatch);
         ui.Type("spokes", "3").Keys("\t").ExpectText("left", "292.8 mm");
+        ui.Type("hole", "3").Keys("\t").ExpectText("warning", "No wheel has these measures.");
+        ui.Type("spokes", "36").Keys("\t").ExpectText("warning", "");
         ui.Type("hole", "900").Keys("\t").ExpectText("left", "-").ExpectText("warning", "No wheel has these measures.");
         ExpectMessage({Msg::DeleteAttachedWheel, "Racer"}, Answer::Yes);
         ui.Pick("wheels", "Aero front").Click("Delete").Click("Close");

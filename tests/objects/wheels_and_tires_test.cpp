@@ -126,6 +126,35 @@ TEST_F(WheelsAndTires, AChosenWheelThatIsDeletedMeanwhileIsForgotten)
     EXPECT_EQ(racer.GetFrontWheelId(), front.GetId());
 }
 
+TEST_F(WheelsAndTires, TheInformationFollowsWhatANestedPanelDidToTheChosenPart)
+{
+    slick.SetTireTypeId(build.TireType("Clincher").GetId());
+    Drive(CAttachmentsDlg(nullptr, host), [&](Driver& ui) {
+        ui.Pick("bikes", "Racer").Choose("position", "Back wheel").Pick("tires", "Slick 23");
+        ui.Click("New tires", [](Driver& panel) {
+            panel.DoubleClick("list", "Slick 23", [](Driver& info) { info.Type("information", "Worn").Click("OK"); });
+            panel.Click("Close");
+        });
+        ExpectMessage({Msg::DeleteAttachedTire, "Aero front"}, Answer::Yes);
+        ui.ExpectText("description", "Worn").Click("New tires", [](Driver& panel) {
+            panel.Pick("list", "Slick 23").Click("Delete").Click("Close");
+        });
+        ui.ExpectText("type", "").ExpectText("description", "").ExpectDisabled({"Update wheel", "tireUsage"});
+        ui.Click("Close");
+    });
+    EXPECT_EQ(back.GetTireId(), grip.GetId());
+}
+
+TEST_F(WheelsAndTires, EnterAfterAnUpdateClosesAndLeavesTheWheelOn)
+{
+    const Id spare = build.Wheel("Spare").GetId();
+    EXPECT_TRUE(Drive(CAttachmentsDlg(nullptr, host), [](Driver& ui) {
+        ui.Choose("position", "Back wheel").Pick("bikes", "Tourer").Pick("wheels", "Spare");
+        ui.Click("Update bike").Press(Qt::Key_Return);
+    }));
+    EXPECT_EQ(tourer.GetBackWheelId(), spare);
+}
+
 TEST_F(WheelsAndTires, NoOrderOfStepsPutsAPartOnTwoHolders)
 {
     struct CRandomAnswers : CMessageBoxes
@@ -150,6 +179,14 @@ TEST_F(WheelsAndTires, NoOrderOfStepsPutsAPartOnTwoHolders)
         [&] { mounting.IsBikePending() ? mounting.UpdateBike() : void(); },
         [&] { mounting.IsWheelPending() ? mounting.UpdateWheel() : void(); },
         [&] { mounting.GetWheel() ? mounting.TakeTireOff() : void(); },
+        [&] { mounting.GetBike() ? mounting.TakeWheelOff() : void(); },
+        [&] {
+            if (const Id id = anyOf(diary.tires); FreeTireForDeleting(diary.wheels, id)) {
+                diary.tires.Delete(*diary.tires.FindById(id));
+                build.Tire("Tire " + std::to_string(id));
+            }
+            mounting.ForgetDeleted();
+        },
         [&] {
             if (const Id id = anyOf(diary.wheels); FreeWheelForDeleting(diary.bikes, id)) {
                 diary.wheels.Delete(*diary.wheels.FindById(id));
@@ -168,6 +205,6 @@ TEST_F(WheelsAndTires, NoOrderOfStepsPutsAPartOnTwoHolders)
         for (const Id id : wheelIds)
             ASSERT_TRUE(id == 0 || (wheelIds.count(id) == 1 && diary.wheels.IsIdUsed(id)));
         for (const Id id : tireIds)
-            ASSERT_TRUE(id == 0 || tireIds.count(id) == 1);
+            ASSERT_TRUE(id == 0 || (tireIds.count(id) == 1 && diary.tires.IsIdUsed(id)));
     }
 }

@@ -20,21 +20,31 @@ void RemapUsage(Part& part, const CDiary& source, const CIdMap& ids)
         part.SetUsedBy(ids.MapId(source.bikeEntries, ride), true);
 }
 
-void RemapObjectReferences(CDiary& source, const CIdMap& ids)
+void RemapObjectReferences(CDiary& source, const CDiary& target, const CIdMap& ids)
 {
+    // A wheel or tire that both diaries have stays where the target has mounted it.
+    const auto mapWheel = [&](Id sourceId) {
+        const Id id = ids.MapId(source.wheels, sourceId);
+        return target.bikes.FindByAttachment(BikeAttachment::Wheel, id) ? Id{} : id;
+    };
+    const auto mapTire = [&](Id sourceId) {
+        const Id id = ids.MapId(source.tires, sourceId);
+        return target.wheels.FindByTireId(id) ? Id{} : id;
+    };
+
     for (CTrail& trail : source.trails)
         trail.SetDefaultRoadConditionId(ids.MapId(source.roadConditions, trail.GetDefaultRoadConditionId()));
     for (CBike& bike : source.bikes) {
         bike.SetComputerId(ids.MapId(source.computers, bike.GetComputerId()));
-        bike.SetFrontWheelId(ids.MapId(source.wheels, bike.GetFrontWheelId()));
-        bike.SetBackWheelId(ids.MapId(source.wheels, bike.GetBackWheelId()));
+        bike.SetFrontWheelId(mapWheel(bike.GetFrontWheelId()));
+        bike.SetBackWheelId(mapWheel(bike.GetBackWheelId()));
     }
     for (CComputer& computer : source.computers) {
         computer.SetMonitorId(ids.MapId(source.monitors, computer.GetMonitorId()));
         RemapUsage(computer, source, ids);
     }
     for (CWheel& wheel : source.wheels)
-        wheel.SetTireId(ids.MapId(source.tires, wheel.GetTireId()));
+        wheel.SetTireId(mapTire(wheel.GetTireId()));
     for (CTire& tire : source.tires)
         tire.SetTireTypeId(ids.MapId(source.tireTypes, tire.GetTireTypeId()));
 }
@@ -145,7 +155,7 @@ void RemapEquipmentReferences(CDiary& source, const CDiary& target, const CIdMap
 
 void RemapReferences(CDiary& source, const CDiary& target, const CIdMap& ids)
 {
-    RemapObjectReferences(source, ids);
+    RemapObjectReferences(source, target, ids);
     RemapEntryReferences(source, ids);
     RemapAccountReferences(source, ids);
     RemapGoalReferences(source, ids);

@@ -79,8 +79,7 @@ void CMounting::UpdateBike()
 {
     if (!MayTakeFrom(m_diary.bikes.FindByAttachment(BikeAttachment::Wheel, m_wheelId), Msg::WheelAlreadyAttached))
         return;
-    if (m_wheelId != 0)
-        m_diary.bikes.ClearAttachment(BikeAttachment::Wheel, m_wheelId);
+    m_diary.bikes.ClearAttachment(BikeAttachment::Wheel, m_wheelId);
     Mount(m_wheelId);
 }
 

@@ -21,7 +21,7 @@ bool DoesPatternFit(const SpokeGeometry& geometry)
 bool IsPossibleWheel(const SpokeGeometry& geometry)
 {
     const auto [smallHub, largeHub] = std::minmax(geometry.leftHubDiameter, geometry.rightHubDiameter);
-    return std::min({geometry.rimDiameter, smallHub, geometry.spokeHoleDiameter}) >= 0.0 &&
+    return DoesPatternFit(geometry) && std::min({geometry.rimDiameter, smallHub, geometry.spokeHoleDiameter}) >= 0.0 &&
            (geometry.rimDiameter == 0.0 || largeHub < geometry.rimDiameter) &&
            IsSpokeLength(geometry.GetSpokeLength(WheelSide::Left)) &&
            IsSpokeLength(geometry.GetSpokeLength(WheelSide::Right));

@@ -196,10 +196,14 @@ void CDialog::EnableWhen(Names controls, std::function<bool()> condition)
     std::vector<QWidget*> widgets;
     for (const std::string_view name : controls)
         widgets.push_back(&Find(name));
-    m_enableRules.emplace_back([widgets, condition = std::move(condition)] {
+    m_enableRules.emplace_back([this, widgets, condition = std::move(condition)] {
         const bool enabled = condition();
-        for (QWidget* widget : widgets)
+        for (QWidget* widget : widgets) {
+            // Qt would hand a greyed button's focus, and with it the next Enter, to the button beside it.
+            if (!enabled && widget == focusWidget() && qobject_cast<QPushButton*>(widget))
+                setFocus();
             widget->setEnabled(enabled);
+        }
     });
 }
 

@@ -369,6 +369,27 @@ TEST_F(Merge, EquipmentComesOffWhenTheTargetPutsItsTypeOnAnotherKindOfPart)
     EXPECT_EQ(target.equipment.front().GetAttachedId(), 0);
 }
 
+TEST_F(Merge, APartThatTheTargetHasMountedDoesNotGetASecondHolder)
+{
+    for (CDiary* diary : {&target, &source}) {
+        CDiaryBuilder(*diary).WheelOn("Racer", "Aero", WheelPosition::Front);
+        CDiaryBuilder(*diary).TireOn("Aero", "Slick");
+    }
+    CDiaryBuilder build(source);
+    build.Bike("Racer").SetFrontWheelId(0);
+    build.Wheel("Aero").SetTireId(0);
+    build.WheelOn("Tourer", "Aero", WheelPosition::Front);
+    build.WheelOn("Tourer", "Sturdy", WheelPosition::Back);
+    build.TireOn("Sturdy", "Slick");
+
+    MergeWith();
+
+    const CWheel& sturdy = *target.wheels.FindByName("Sturdy");
+    EXPECT_EQ(target.bikes.FindByName("Tourer")->GetFrontWheelId(), 0);
+    EXPECT_EQ(target.bikes.FindByName("Tourer")->GetBackWheelId(), sturdy.GetId());
+    EXPECT_EQ(sturdy.GetTireId(), 0);
+}
+
 TEST_F(Merge, AListThatWouldRunOutOfIdsMergesNothing)
 {
     FillBoth();

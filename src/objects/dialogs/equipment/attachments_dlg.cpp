@@ -82,15 +82,16 @@ QWidget* CAttachmentsDlg::Action(const std::string& name, const std::string& tex
 {
     return Button(name, text, [this, action = std::move(action)] {
         action();
+        ShowInformation(m_informationKind);
         Refill();
     });
 }
 
 void CAttachmentsDlg::ConnectControls()
 {
-    OnChange({"bikes"}, [this] { OnBikeChosen(); });
-    OnChange({"wheels"}, [this] { OnWheelChosen(); });
-    OnChange({"tires"}, [this] { OnTireChosen(); });
+    OnChange({"bikes"}, [this] { OnChosen("bikes", &CMounting::ChooseBike, AttachKind::Bike); });
+    OnChange({"wheels"}, [this] { OnChosen("wheels", &CMounting::ChooseWheel, AttachKind::Wheel); });
+    OnChange({"tires"}, [this] { OnChosen("tires", &CMounting::ChooseTire, AttachKind::Tire); });
     OnChange({"position"}, [this] { OnPositionChosen(); });
     OnChange({"allBikes", "allWheels", "allTires"}, [this] { Refill(); });
     EnableWhen({"wheels", "clearWheel"}, [this] { return m_mounting.GetBike() != nullptr; });
@@ -129,47 +130,39 @@ void CAttachmentsDlg::ShowMounting()
     ApplyEnableRules();
 }
 
-void CAttachmentsDlg::ShowInformation(AttachKind kind, const std::string& type, const std::string& description)
+void CAttachmentsDlg::ShowInformation(AttachKind kind)
 {
     m_informationKind = kind;
-    m_description = description;
     SetText("information", ListItem(TextList::AttachmentInfoTitles, static_cast<int>(kind)));
+    if (const CBike* bike = m_mounting.GetBike(); bike && kind == AttachKind::Bike)
+        ShowDetails(ListItem(TextList::BikeTypes, static_cast<int>(bike->GetBikeType())), bike->GetDescription());
+    else if (const CWheel* wheel = m_mounting.GetWheel(); wheel && kind == AttachKind::Wheel)
+        ShowDetails("n/a", wheel->GetDescription());
+    else if (const CTire* tire = m_mounting.GetTire(); tire && kind == AttachKind::Tire)
+        ShowDetails(m_diary.tireTypes.FindByIdOrUnknown(tire->GetTireTypeId()).GetName(), tire->GetInformation());
+    else
+        ShowDetails({}, {});
+}
+
+void CAttachmentsDlg::ShowDetails(const std::string& type, const std::string& description)
+{
+    m_description = description;
     SetText("type", type);
     ShowValues({"description"});
 }
 
-void CAttachmentsDlg::OnBikeChosen()
+void CAttachmentsDlg::OnChosen(const char* list, void (CMounting::*choose)(Id), AttachKind kind)
 {
-    m_mounting.ChooseBike(Find<CListView>("bikes").GetSelectedId());
-    if (const CBike* bike = m_mounting.GetBike()) {
-        ShowInformation(AttachKind::Bike, ListItem(TextList::BikeTypes, static_cast<int>(bike->GetBikeType())),
-                        bike->GetDescription());
-    }
+    (m_mounting.*choose)(Find<CListView>(list).GetSelectedId());
+    ShowInformation(kind);
     ShowMounting();
-}
-
-void CAttachmentsDlg::OnWheelChosen()
-{
-    m_mounting.ChooseWheel(Find<CListView>("wheels").GetSelectedId());
-    if (const CWheel* wheel = m_mounting.GetWheel())
-        ShowInformation(AttachKind::Wheel, "n/a", wheel->GetDescription());
-    ShowMounting();
-}
-
-void CAttachmentsDlg::OnTireChosen()
-{
-    m_mounting.ChooseTire(Find<CListView>("tires").GetSelectedId());
-    if (const CTire* tire = m_mounting.GetTire()) {
-        ShowInformation(AttachKind::Tire, m_diary.tireTypes.FindByIdOrUnknown(tire->GetTireTypeId()).GetName(),
-                        tire->GetInformation());
-    }
 }
 
 void CAttachmentsDlg::OnPositionChosen()
 {
     m_mounting.ChoosePosition(m_position);
     if (m_informationKind != AttachKind::Bike)
-        ShowInformation(m_informationKind);
+        ShowDetails({}, {});
     Refill();
 }
 

@@ -21,10 +21,10 @@ private:
 
     void Refill();
     void ShowMounting();
-    void ShowInformation(AttachKind kind, const std::string& type = {}, const std::string& description = {});
-    void OnBikeChosen();
-    void OnWheelChosen();
-    void OnTireChosen();
+    /// Describes the chosen bike, wheel or tire.
+    void ShowInformation(AttachKind kind);
+    void ShowDetails(const std::string& type, const std::string& description);
+    void OnChosen(const char* list, void (CMounting::*choose)(Id), AttachKind kind);
     void OnPositionChosen();
     template <class PanelDlg>
     void RunPanel();

@@ -84,7 +84,7 @@ void CSpokeLengthDlg::FollowMeasures()
 {
     for (const auto& field : kMeasureFields) {
         OnEnter({field.first}, [this, field] { Find<CSpokeDiagram>("diagram").SetMeasure(field.second); });
-        OnLeave({field.first}, [this] { OnMeasureLeft(); });
+        OnLeave({field.first}, [this] { TakeMeasures(); });
     }
 }
 
@@ -108,10 +108,12 @@ void CSpokeLengthDlg::ShowLengths()
     SetText("warning", IsPossibleWheel(m_measures) ? "" : "No wheel has these measures.");
 }
 
-void CSpokeLengthDlg::OnMeasureLeft()
+bool CSpokeLengthDlg::TakeMeasures()
 {
-    if (!CheckFields() || m_measures == m_lastChecked)
-        return;
+    if (!CheckFields())
+        return false;
+    if (m_measures == m_lastChecked)
+        return true;
     const SpokeGeometry before = std::exchange(m_lastChecked, m_measures);
     const bool newPattern =
         before.crossPattern != m_measures.crossPattern || before.spokeCount != m_measures.spokeCount;
@@ -119,6 +121,7 @@ void CSpokeLengthDlg::OnMeasureLeft()
         ShowMessageBox(Msg::CrossPatternMismatch, BoxIcon::None);
     else
         ShowLengths();
+    return true;
 }
 
 void CSpokeLengthDlg::OnSelectOrUpdate()
@@ -128,7 +131,7 @@ void CSpokeLengthDlg::OnSelectOrUpdate()
         m_lastChecked = m_measures = wheel.GetGeometry();
         ShowLengths();
     } else {
-        if (!CheckFields())
+        if (!TakeMeasures()) // the button's shortcut leaves no field
             return;
         wheel.SetGeometry(m_measures);
         wheel.Touch();

@@ -23,7 +23,8 @@ private:
     void SetMode(Mode mode);
     void FillList();
     void ShowLengths();
-    void OnMeasureLeft();
+    /// Has the lengths follow what was typed. False when a field cannot be read.
+    bool TakeMeasures();
     void OnSelectOrUpdate();
     void OnNewWheel();
     void OnWheelInformation();
