@@ -108,7 +108,7 @@ TEST_F(GoalReport, WeeklyTablesRunUpToThisWeek)
     EXPECT_THAT(report, HasSubstr(R"(
 Week  Distance  Difference  Training time  Count  Reached
 ----------------------------------------------------------
-50      115.50        15.5        4:30:00      3  10. December 2026
+50      115.50        15.5        4:30:00      3  10.12 26
 51        0.00      -100.0           0:00      0
 52       34.50       -65.5        2:00:00      1
 ----------------------------------------------------------
@@ -122,7 +122,7 @@ The goal use the dst field.
     EXPECT_THAT(report, HasSubstr(R"(
 Week  Distance  Training time  Difference Count  Reached
 ----------------------------------------------------------
-50      115.50        4:30:00     2:30:00      3  08. December 2026
+50      115.50        4:30:00     2:30:00      3  08.12 26
 51        0.00           0:00    -2:00:00      0
 ----------------------------------------------------------
 Total of 4:30:00 from 2 weeks found.
@@ -133,7 +133,7 @@ per week than your goal, which was 2:00:00 per week.
 Week  Training time  Difference  Count  Reached
 ----------------------------------------------------------
 51             0:00    -3:00:00      0
-52          4:00:00     1:00:00      2  25. December 2026
+52          4:00:00     1:00:00      2  25.12 26
 ----------------------------------------------------------
 Total of 4:00:00 from 2 weeks found.
 Weekly average is 2:00:00 which is 1:00:00 less

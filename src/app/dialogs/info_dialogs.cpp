@@ -15,6 +15,7 @@ CPersonalInfoDlg::CPersonalInfoDlg(QWidget* parent, std::optional<CPersonal>& pe
     : CDialog(parent, "Personal Information"), m_personal(personal), m_form(personal.value_or(CPersonal()))
 {
     CDateField* birthDate = DateField("birthDate", m_form.birthDate)->Optional();
+    birthDate->setPlaceholderText({}); // the picture stands beside it
     birthDate->setMaxLength(kBirthDateLength);
     SetBody(
         Column{Form{{"&Name:", TextField("name", m_form.name, kNameLength)},

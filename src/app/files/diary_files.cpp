@@ -169,7 +169,7 @@ void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath)
         WriteExport(host.GetDiary(), path);
         ShowMessageBox(Displayed("Data exported to " + path), BoxIcon::Information);
     } catch (const CExportError&) {
-        ReportFailedWrite(path, "A text or a list is too long for the export");
+        ShowMessageBox(Msg::ExportTooLong, BoxIcon::Stop);
     } catch (const CSaveError& error) {
         if (error.GetStage() == CSaveError::Stage::Creating)
             ShowMessageBox(cannotOpen);

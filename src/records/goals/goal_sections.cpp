@@ -1,5 +1,6 @@
 #include "records/goals/goal_sections.h"
 
+#include "util/date_style.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
 #include "util/numbers.h"
@@ -152,7 +153,7 @@ private:
         if (m_isTime)
             cell(TimeWithHours(surplus), 10);
         cell(week.count, 5);
-        m_out.Line(week.reached.IsSet() ? "  " + FormatDate(week.reached) : "");
+        m_out.Line(week.reached.IsSet() ? "  " + week.reached.Format(DateStyle().GetDateFormat()) : "");
     }
 
     bool WriteWeeklyResult(double sum, int found)

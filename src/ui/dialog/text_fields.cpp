@@ -2,6 +2,7 @@
 
 #include "ui/desktop.h"
 #include "ui/qt_text.h"
+#include "util/date_style.h"
 #include "util/number_text.h"
 #include "util/text.h"
 
@@ -223,6 +224,8 @@ CDateField::CDateField(const std::string& name, CDate& date, DateFields fields)
 {
     const CDate longest(22, 9, 1922);
     Width(static_cast<int>(FormatDateForField(longest, fields).size()));
+    if (fields == DateFields::All)
+        setPlaceholderText(ToQt(DateStyle().GetDatePicture()));
 }
 
 CDateField* CDateField::Optional()
