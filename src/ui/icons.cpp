@@ -67,11 +67,18 @@ private:
         return result;
     }
 
+    /// The style's grey alone leaves the light outlines of a dark theme nearly as bright as they were.
     static QPixmap Greyed(const QPixmap& pixmap)
     {
+        constexpr double kOpacity = 0.55;
         QStyleOption option;
         option.palette = QApplication::palette();
-        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+        QPixmap result(pixmap.size());
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        painter.setOpacity(kOpacity);
+        painter.drawPixmap(0, 0, QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option));
+        return result;
     }
 
     QString m_path;

@@ -1,5 +1,6 @@
 #include "ui/help/help.h"
 
+#include "support/ui/screenshots.h"
 #include "ui/help/help_pages.h"
 #include "ui/icons.h"
 #include "ui/qt_text.h"
@@ -64,6 +65,8 @@ TEST_F(Help, EveryTopicHasItsPage)
         ShowHelp(topic);
         EXPECT_EQ(ShownHelpTopic(), topic);
     }
+    ShowHelp(HelpTopic::Entries);
+    SaveScreenshot(Window(), "help");
 }
 
 TEST_F(Help, EveryPageHasItsPlaceAndEveryLinkItsTarget)

@@ -45,9 +45,10 @@ TEST(Icons, SportsAndMarkersHaveIconsAndStrangersNone)
 
 TEST(Icons, OutlinesFollowThePaletteAndCalendarMarksDoNot)
 {
+    const QPalette usual = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::white));
     const QImage save = Picture(LoadIcon("save"));
     const QImage note = Picture(LoadIcon("mark-note"));
-    const QPalette usual = QApplication::palette();
     QApplication::setPalette(QPalette(Qt::black));
     EXPECT_NE(Picture(LoadIcon("save")), save);
     EXPECT_EQ(Picture(LoadIcon("mark-note")), note);

@@ -2,13 +2,10 @@
 
 #include "ui/lists/grid.h"
 
-#include <QHeaderView>
-
 CHrmTimeCheckDlg::CHrmTimeCheckDlg(QWidget* parent, Table comparison) : CDialog(parent, "HRM time checker")
 {
     CGridCtrl* grid = GridCtrl("comparison")->Lines(static_cast<int>(comparison.rows.size()));
     grid->SetTable(std::move(comparison));
-    grid->setFixedWidth(grid->horizontalHeader()->length() + 2 * grid->frameWidth()); // it never scrolls
     SetBody(Column{grid, Row{Stretch(), Button("OK", [this] { accept(); })}});
     FocusControl("OK");
 }

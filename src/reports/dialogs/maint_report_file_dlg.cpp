@@ -49,7 +49,7 @@ Item CMaintReportFileDlg::PickList(const std::string& name)
 {
     CListView* list = ListView(name, {}, CListView::Selection::Multiple)->Sorted()->Lines(8);
     return Column{
-        list, Row{Label(name + "Count"), Stretch(), Button(name + "All", "Select all", [list] { list->selectAll(); })}};
+        list, Row{Hint(name + "Count"), Stretch(), Button(name + "All", "Select all", [list] { list->selectAll(); })}};
 }
 
 void CMaintReportFileDlg::FillList(const std::string& name, const CBaseNameList& records)

@@ -30,7 +30,7 @@ QWidget* CStatisticsDlg::ChartPane()
 
 QWidget* CStatisticsDlg::GridPane(int lines)
 {
-    return m_grid = GridCtrl("grid")->Lines(lines)->FillWidth();
+    return m_grid = GridCtrl("grid")->Lines(lines);
 }
 
 QWidget* CStatisticsDlg::ChartAndGridPanes(Qt::Orientation direction, int lines)

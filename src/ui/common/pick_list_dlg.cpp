@@ -14,7 +14,7 @@ CPickListDlg::CPickListDlg(QWidget* parent, const std::string& title, std::vecto
 
 void CPickListDlg::SetListBody(const std::string& label, const Item& options)
 {
-    SetBody(Column{Labelled(label, m_list), Row{Label("count"), Stretch(), options}, OkCancel()});
+    SetBody(Column{Labelled(label, m_list), Row{Hint("count"), Stretch(), options}, OkCancel()});
     OnChange({"list"}, [this] { ShowCount(); });
     m_list->OnDoubleClick([this] { accept(); });
     FocusControl("list");

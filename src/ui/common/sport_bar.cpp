@@ -12,7 +12,7 @@ CSportBar::CSportBar(const std::string& name, Sport& sport) : m_sport(sport)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
-    row->setSpacing(2);
+    row->setSpacing(6);
     for (const Sport offered : kSports) {
         QToolButton* button = m_buttons[offered] = new QToolButton;
         button->setObjectName(ToQt(GetSportName(offered)));

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
+constexpr int kRoomAboveFoot = 6;
 constexpr int kTitleBarButtonsWidth = 130;
 
 /// Focus also comes and goes with other windows, popups and `FocusControl`.
@@ -31,6 +32,16 @@ QWidget* FindFirstFocus(QWidget& dialog)
         if (widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() && widget->isVisibleTo(&dialog))
             return widget;
     return nullptr;
+}
+
+bool SharesMnemonic(const QPushButton& button)
+{
+    const auto clashes = [&button](const QWidget* other) {
+        const QString text = other->property(qobject_cast<const QGroupBox*>(other) ? "title" : "text").toString();
+        const bool hasMnemonic = !qobject_cast<const QLineEdit*>(other);
+        return other != &button && hasMnemonic && QKeySequence::mnemonic(text) == QKeySequence::mnemonic(button.text());
+    };
+    return std::ranges::any_of(button.window()->findChildren<QWidget*>(), clashes);
 }
 
 CField* AsField(QObject* object)
@@ -58,6 +69,8 @@ void CDialog::SetBody(const Item& body)
     layout()->setSpacing(kSpacing);
     if (m_ok)
         m_ok->setDefault(true); // only now that it has a dialog to tell
+    if (auto* help = findChild<QPushButton*>("Help"); help && SharesMnemonic(*help))
+        help->setText("Help"); // it still has F1
     for (QWidget* field : GetFieldsInTabOrder()) {
         field->installEventFilter(this);
         AsField(field)->OnChange([this] { ApplyEnableRules(); });
@@ -91,7 +104,9 @@ Item CDialog::MakeFoot(QPushButton* ok, QPushButton* cancel, std::optional<HelpT
     }
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     extras.emplace_back(box);
-    return Row(extras);
+    const Row foot(extras);
+    foot.ToLayout()->setContentsMargins(0, kRoomAboveFoot, 0, 0);
+    return foot;
 }
 
 bool CDialog::Run()

@@ -6,11 +6,14 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <map>
 
 namespace {
+
+constexpr int kRoomBelowLabel = 4;
 
 /// Keeps a text as enabled and as visible as the field that it belongs to.
 class CFollower : public QObject
@@ -150,6 +153,7 @@ Form::Form(const std::vector<Line>& lines)
     m_layout = grid;
     m_forms = {grid};
     int row = 0;
+    int fieldHeight = 0;
     for (const Line& line : lines) {
         TieTextsToFields(line);
         if (line.size() == 1) {
@@ -163,6 +167,11 @@ Form::Form(const std::vector<Line>& lines)
             if (rest.m_grows & Qt::Vertical)
                 grid->setAlignment(line.front().m_widget, Qt::AlignTop);
             m_grows |= rest.m_grows;
+            // A fact that is only shown keeps the pace of the fields above it.
+            if (qobject_cast<QLineEdit*>(line[1].m_widget))
+                fieldHeight = line[1].m_widget->sizeHint().height();
+            else if (qobject_cast<QLabel*>(line[1].m_widget))
+                line[1].m_widget->setMinimumHeight(fieldHeight);
         }
     }
 }
@@ -193,6 +202,8 @@ Grid::Grid(const std::vector<Line>& lines)
         }
         LineUp(forms);
     }
+    if (!columns.empty() && qobject_cast<QLabel*>(columns[0].front().m_widget) && !m_grows)
+        m_forms = {grid};
     if (!m_framed && !grows)
         grid->setColumnStretch(grid->columnCount(), 1);
 }
@@ -228,7 +239,9 @@ QWidget* LabelFor(const std::string& label, QWidget& field)
 
 Item Labelled(const std::string& label, QWidget* field)
 {
-    return Column{LabelFor(label, *field), field};
+    const Column labelled{LabelFor(label, *field), field};
+    labelled.ToLayout()->setSpacing(kRoomBelowLabel);
+    return labelled;
 }
 
 QWidget* Panel(const std::string& name, const Item& content)

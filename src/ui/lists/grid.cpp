@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include <numeric>
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -58,12 +60,6 @@ CGridCtrl* CGridCtrl::Lines(int lines)
     return this;
 }
 
-CGridCtrl* CGridCtrl::FillWidth()
-{
-    m_fillsWidth = true;
-    return this;
-}
-
 QVariant CGridCtrl::Decorate(const QModelIndex& index, int role) const
 {
     if (role == Qt::FontRole && m_table.endsInTotal && index.row() == m_model->rowCount() - 1)
@@ -87,37 +83,47 @@ void CGridCtrl::SetTable(Table table)
 void CGridCtrl::FitColumns()
 {
     const QFontMetrics metrics(m_table.endsInTotal ? Bold(font()) : font());
-    m_fittedWidths.clear();
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        const int needed = std::min(m_model->GetTextWidth(column, metrics), kWidestFittedColumn);
-        m_fittedWidths.push_back(std::max(m_table.columns[column].twips / kTwipsPerPixel, needed));
-    }
+    m_textWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_textWidths.push_back(std::min(m_model->GetTextWidth(column, metrics), kWidestFittedColumn));
     LayOutColumns();
 }
 
-int CGridCtrl::LeastWidth(int column) const
+int CGridCtrl::WantedWidth(int column) const
 {
-    const auto chosen = m_chosenWidths.find(column);
-    return chosen != m_chosenWidths.end() ? chosen->second : m_fittedWidths[column];
+    if (const auto chosen = m_chosenWidths.find(column); chosen != m_chosenWidths.end())
+        return chosen->second;
+    return std::max(m_table.columns[column].twips / kTwipsPerPixel, m_textWidths[column]);
 }
 
-int CGridCtrl::LeastWidth() const
+int CGridCtrl::WantedWidth() const
 {
     int width = 0;
-    for (int column = 0; column < std::ssize(m_fittedWidths); ++column)
-        width += LeastWidth(column);
+    for (int column = 0; column < std::ssize(m_textWidths); ++column)
+        width += WantedWidth(column);
     return width;
 }
 
+int CGridCtrl::GetSlack(int column) const
+{
+    return m_chosenWidths.contains(column) ? 0 : WantedWidth(column) - m_textWidths[column];
+}
+
+// Wide columns gain more than narrow ones, so that a number or a unit stays close to its neighbour.
 void CGridCtrl::LayOutColumns()
 {
     const QScopedValueRollback filling(m_filling, true);
-    int spare = m_fillsWidth ? std::max(viewport()->width() - LeastWidth(), 0) : 0;
-    int sharers = static_cast<int>(std::ssize(m_fittedWidths) - std::ssize(m_chosenWidths));
-    for (int column = 0; column < std::ssize(m_fittedWidths); ++column) {
-        const int share = m_chosenWidths.contains(column) ? 0 : spare / std::max(sharers--, 1);
+    int spare = testAttribute(Qt::WA_Resized) ? viewport()->width() - WantedWidth() : 0;
+    std::vector<int> weights;
+    for (int column = 0; column < std::ssize(m_textWidths); ++column)
+        weights.push_back(spare < 0 || m_chosenWidths.contains(column) ? GetSlack(column) : WantedWidth(column));
+    int weightLeft = std::reduce(weights.begin(), weights.end());
+    spare = std::max(spare, -weightLeft);
+    for (int column = 0; column < std::ssize(weights); ++column) {
+        const int share = spare * weights[column] / std::max(weightLeft, 1);
         spare -= share;
-        setColumnWidth(column, LeastWidth(column) + share);
+        weightLeft -= weights[column];
+        setColumnWidth(column, WantedWidth(column) + share);
     }
 }
 
@@ -193,7 +199,7 @@ void CGridCtrl::SaveColumnWidths(CValueList& settings, SettingsGroup group) cons
 
 QSize CGridCtrl::sizeHint() const
 {
-    const int width = LeastWidth() + verticalScrollBar()->sizeHint().width();
+    const int width = WantedWidth() + verticalScrollBar()->sizeHint().width();
     const int height = horizontalHeader()->sizeHint().height() + m_lines * verticalHeader()->defaultSectionSize();
     return QSize(std::min(width, kWidestHint), height) + 2 * QSize(frameWidth(), frameWidth());
 }

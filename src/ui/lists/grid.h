@@ -9,6 +9,9 @@
 class CCellsModel;
 
 /// Shows a `Table` with a current cell. Its change handlers hear when the user moves to another row.
+///
+/// The columns whose width the user has not chosen share the room that is left over, and where room is short they give
+/// up what their text does not need.
 class CGridCtrl : public QTableView, public CField
 {
 public:
@@ -16,8 +19,6 @@ public:
 
     /// How many rows the grid asks room for.
     CGridCtrl* Lines(int lines);
-    /// The room that is left over goes to the columns whose width the user has not chosen.
-    CGridCtrl* FillWidth();
 
     /// A column keeps the width that the user or the settings gave it. The current row stays where it still exists.
     void SetTable(Table table);
@@ -45,15 +46,15 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void FitColumns();
     void LayOutColumns();
-    int LeastWidth(int column) const;
-    int LeastWidth() const;
+    int WantedWidth(int column) const;
+    int WantedWidth() const;
+    int GetSlack(int column) const;
 
     CCellsModel* m_model;
     Table m_table;
     std::map<int, int> m_chosenWidths; ///< In pixels, by column.
-    std::vector<int> m_fittedWidths;   ///< The default of each column, or more where its text needs it.
+    std::vector<int> m_textWidths;     ///< What the text of each column needs.
     int m_lines = 12;
-    bool m_fillsWidth = false;
     bool m_filling = false;
 };
 

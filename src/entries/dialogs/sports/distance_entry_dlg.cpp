@@ -27,9 +27,7 @@ CDistanceEntryDlg::CDistanceEntryDlg(QWidget* parent, CDiaryHost& host, CDistanc
 
 CRunningEntryDlg::CRunningEntryDlg(QWidget* parent, CDiaryHost& host, CRunningEntry& entry)
     : CDistanceEntryDlg(parent, host, entry, "running training data", kLongestOnLand)
-{
-    SetText("Help", "Help"); // Alt+H is the shoe's
-}
+{}
 
 CSkiEntryDlg::CSkiEntryDlg(QWidget* parent, CDiaryHost& host, CSkiEntry& entry)
     : CDistanceEntryDlg(parent, host, entry, "ski training data", kLongestOnLand), m_lastTime(entry.GetTotalTime())

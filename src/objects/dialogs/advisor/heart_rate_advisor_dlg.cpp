@@ -25,6 +25,8 @@ CHeartRateAdvisorDlg::CHeartRateAdvisorDlg(QWidget* parent, const CPersonal& own
     SetBody(Column{Form{{"&Maximum heart rate:", TextField("maximum", m_maximum)->Width(5), "bpm"},
                         {"&Resting rate:", TextField("resting", m_resting)->Width(5), "bpm", Stretch(), update}},
                    m_grid, CloseButton(HelpTopic::Tools)});
+    for (const char* rate : {"maximum", "resting"})
+        Find<CLineField>(rate).setAlignment(Qt::AlignRight);
     update->setDefault(true);
     UpdateGrid();
 }

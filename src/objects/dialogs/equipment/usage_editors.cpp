@@ -21,7 +21,7 @@ void CUsageEditorDlg::SetUsageBody(const std::string& label, std::vector<ListCol
              {m_list, Column{Button("&Add entries...", [this] { OnAdd(); }), Button("&Delete", [this] { OnDelete(); }),
                              Button("&Clear all", [this] { OnClearAll(); }), Gap(),
                              Group{"Order", RadioField("order", m_order, orders)}, options, Stretch()}},
-             {Row{"Training dates in list:", Label("count")}}},
+             {Row{Hint({}, "Training dates in list:"), Hint("count")}}},
         OkCancel(HelpTopic::Equipment)});
     OnChange({"order"}, [this] { Refill(); });
     EnableWhen({"Add entries"}, [this] { return GetEditedMarks() && !m_diary.bikeEntries.empty(); });

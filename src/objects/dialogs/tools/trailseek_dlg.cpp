@@ -10,9 +10,9 @@ namespace {
 constexpr float kHighestAltitude = 99999.9f;
 constexpr float kLongestDistance = 9999.9f;
 
-Item RangeRow(QWidget* min, QWidget* max, const std::string& unit)
+Item RangeRow(QWidget* min, QWidget* max, const Item& unit)
 {
-    return Row{LabelFor("Min:", *min), min, LabelFor("Max:", *max), max, unit};
+    return Row{LabelFor("Min:", *min), min, Gap(), LabelFor("Max:", *max), max, unit};
 }
 
 Item LengthRow(const std::string& name, SeekRange<float>& range, float highest, const std::string& unit)
@@ -56,10 +56,11 @@ Item CTrailseekDlg::TimeGroup()
 {
     using enum TrailseekCriteria::Time;
     QWidget* min = TimeTextField("minTime", m_minTime, m_timeFormat);
-    return Group{"Available &time",
-                 RangeRow(min, TimeTextField("maxTime", m_maxTime, m_timeFormat), m_timeFormat.GetFormatText()),
-                 RadioField("time", m_criteria.time, {{"Use exercise time", Exercise}, {"Use elapsed time", Elapsed}},
-                            Qt::Horizontal)};
+    return Group{
+        "Available &time",
+        RangeRow(min, TimeTextField("maxTime", m_maxTime, m_timeFormat), Hint({}, m_timeFormat.GetFormatText())),
+        RadioField("time", m_criteria.time, {{"Use exercise time", Exercise}, {"Use elapsed time", Elapsed}},
+                   Qt::Horizontal)};
 }
 
 Item CTrailseekDlg::RidesColumn()

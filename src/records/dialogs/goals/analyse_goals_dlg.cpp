@@ -10,12 +10,12 @@ CAnalyseGoalsDlg::CAnalyseGoalsDlg(QWidget* parent, CDiaryHost& host)
       m_types(ListView("types", {}, CListView::Selection::Multiple)->Lines(kGoalTypes.size()))
 {
     const auto selectEntries = [&host] { host.SelectEntries(Sport::Bicycle, CDiaryHost::Sports::Any); };
-    SetBody(Column{Row{Labelled("Goal t&ypes to analyse:", m_types),
+    SetBody(Column{Group{"Report file",
+                         FileFields({.browserTitle = "Select report file", .filters = {"Report text files (*.txt)"}})},
+                   Row{Labelled("Goal t&ypes to analyse:", m_types),
                        Column{Group{"&Analyse", RadioField("filter", m_filter, GoalFilterChoices())},
                               CheckField("printDescriptions", "&Print description text", m_options.printNotes),
                               Button("&Select training entries...", selectEntries)}},
-                   Group{"Report file",
-                         FileFields({.browserTitle = "Select report file", .filters = {"Report text files (*.txt)"}})},
                    OkCancel(HelpTopic::GoalAnalysis)});
     m_types->SetChoices(GoalTypeChoices());
     m_types->SelectKeys(m_types->GetKeys());

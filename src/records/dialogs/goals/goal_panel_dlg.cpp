@@ -26,8 +26,8 @@ CGoalPanelDlg::CGoalPanelDlg(QWidget* parent, CDiary& diary)
 {
     SetBody(Column{
         Form{{"Goal &type:", ChoiceField("type", m_type, GoalTypeChoices())}},
-        Group{"Show", RadioField("filter", m_filter, GoalFilterChoices(), Qt::Horizontal)},
         ListWithButtons({.listLabel = "&Goal list:", .columns = {{}, {"", 9}}, .copy = "Co&py...", .remove = "Delete"}),
+        Group{"Show", RadioField("filter", m_filter, GoalFilterChoices(), Qt::Horizontal)},
         CloseButton(HelpTopic::Goals)});
     SetText("Close", "Cl&ose");
     OnChange({"type", "filter"}, [this] { Refresh(); });
