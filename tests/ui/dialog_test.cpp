@@ -2,6 +2,7 @@
 
 #include "support/ui/ui_test.h"
 #include "ui/common/generic_dialogs.h"
+#include "ui/common/progress_dlg.h"
 #include "ui/common/sport_bar.h"
 #include "ui/lists/grid.h"
 
@@ -182,6 +183,28 @@ TEST(Grid, WidensADefaultColumnButKeepsASavedWidth)
 
     second.SetTable({.columns = table.columns, .rows = {{"1", "Far longer than when the widths were saved"}}});
     EXPECT_GT(second.columnWidth(1), 100);
+}
+
+TEST(Grid, FillsItsWidthAndGivesUpSpareRoomBeforeItScrolls)
+{
+    CGridCtrl grid("grid");
+    grid.SetTable({.columns = {{"A", Align::Left, 3000}, {"B", Align::Left, 3000}, {"C", Align::Left, 3000}}});
+    grid.setColumnWidth(0, 100);
+    grid.show();
+    for (const int width : {900, 300}) {
+        grid.resize(width, 200);
+        EXPECT_EQ(grid.columnWidth(0), 100);
+        EXPECT_EQ(grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width() - 100);
+    }
+}
+
+TEST_F(Dialog, ProgressKeepsItsStepForAnItemThatTheListLacks)
+{
+    CProgressDlg progress;
+    progress.Show();
+    progress.SetStep("Reading trails");
+    progress.SetStep(TextList::CalendarTextAreas, 99);
+    Driver(progress).ExpectText("step", "Reading trails").Screenshot("CProgressDlg");
 }
 
 TEST(Message, TheUsersTextIsNeverAPattern)

@@ -48,7 +48,10 @@ void CPersonalInfoDlg::OnDelete()
 CDocInfoDlg::CDocInfoDlg(QWidget* parent, std::optional<CDocInfo>& info, const CRevision& stamp)
     : CDialog(parent, "Document information"), m_info(info), m_form(info.value_or(CDocInfo()))
 {
-    SetBody(Column{Form{{"&Title:", TextField("title", m_form.title, kNameLength)->Width(44)},
+    constexpr int kTitleCharacters = 48;
+    CLineField* title = TextField("title", m_form.title, kNameLength);
+    title->setMinimumWidth(fontMetrics().averageCharWidth() * kTitleCharacters);
+    SetBody(Column{Form{{"&Title:", title},
                         {"&Subject:", TextField("subject", m_form.subject, kNameLength)},
                         {"&Owner:", TextField("owner", m_form.owner, kNameLength)},
                         {"&Keywords:", TextField("keywords", m_form.keywords, kKeywordsLength)},
@@ -57,7 +60,7 @@ CDocInfoDlg::CDocInfoDlg(QWidget* parent, std::optional<CDocInfo>& info, const C
                    Form{{"Created:", Label("created", FormatDate(stamp.GetCreatedDate()))},
                         {"Last modified:", Label("modified", FormatDate(stamp.GetModifiedDate()))},
                         {"Revision count:", Label("revision", std::to_string(stamp.GetRevision()))}},
-                   Gap(), OkCancel(HelpTopic::GuideDocumentInfo)});
+                   OkCancel(HelpTopic::GuideDocumentInfo)});
 }
 
 bool CDocInfoDlg::OnOK()

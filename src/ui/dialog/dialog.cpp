@@ -34,6 +34,17 @@ QWidget* FindFirstFocus(QWidget& dialog)
     return nullptr;
 }
 
+/// A column in which nothing can grow keeps its spare room at its end, which would be below the buttons.
+void KeepFootAtBottom(QLayout& body)
+{
+    auto* column = qobject_cast<QBoxLayout*>(&body);
+    const int last = body.count() - 1;
+    if (column && column->direction() == QBoxLayout::TopToBottom && body.itemAt(last)->spacerItem()) {
+        delete column->takeAt(last);
+        column->insertStretch(last - 1, 1);
+    }
+}
+
 bool SharesMnemonic(const QPushButton& button)
 {
     const auto clashes = [&button](const QWidget* other) {
@@ -67,6 +78,7 @@ void CDialog::SetBody(const Item& body)
     setLayout(body.ToLayout());
     layout()->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout()->setSpacing(kSpacing);
+    KeepFootAtBottom(*layout());
     if (m_ok)
         m_ok->setDefault(true); // only now that it has a dialog to tell
     if (auto* help = findChild<QPushButton*>("Help"); help && SharesMnemonic(*help))

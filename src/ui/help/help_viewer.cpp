@@ -75,16 +75,24 @@ public:
     }
 };
 
+QTreeWidgetItem* RoomyItem(const QString& text)
+{
+    constexpr int kRowPadding = 6;
+    auto* item = new QTreeWidgetItem({text});
+    item->setSizeHint(0, {0, QFontMetrics(item->font(0)).height() + kRowPadding});
+    return item;
+}
+
 QTreeWidgetItem* PageItem(const HelpPage& page)
 {
-    auto* item = new QTreeWidgetItem({page.title});
+    QTreeWidgetItem* item = RoomyItem(page.title);
     item->setData(0, kPathRole, page.path);
     return item;
 }
 
 QTreeWidgetItem* HeadingItem(const QString& text)
 {
-    auto* item = new QTreeWidgetItem({text});
+    QTreeWidgetItem* item = RoomyItem(text);
     item->setFlags(Qt::ItemIsEnabled);
     QFont font = item->font(0);
     font.setBold(true);
