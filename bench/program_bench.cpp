@@ -82,7 +82,7 @@ void MemoryOfTheProgram(benchmark::State& state)
         state.SkipWithError("the program does not start");
     for (auto _ : state)
         QThread::sleep(kSecondsToOpen);
-    state.counters["peak MiB"] = PeakMebibytesOf(program);
+    state.counters["MiB"] = PeakMebibytesOf(program);
     program.kill();
     program.waitForFinished();
 }

@@ -35,7 +35,7 @@ CRITERION_BENCHMARK(speed, BySpeed({15.0f, 20.0f}, Unit::Imperial));
 CRITERION_BENCHMARK(trails, ByObjects(ObjectKind::Trail, AllIds(diary.trails)));
 CRITERION_BENCHMARK(equipment, ByEquipment(diary.equipment, AllIds(diary.equipment)));
 CRITERION_BENCHMARK(heartRate, ByHeartRate({}));
-CRITERION_BENCHMARK(word, ByText("[Rr]ain").value());
-CRITERION_BENCHMARK(closures, ByText(".*a.*e.*i.*#").value());
+CRITERION_BENCHMARK(textWord, ByText("[Rr]ain").value());
+CRITERION_BENCHMARK(textClosures, ByText(".*a.*e.*i.*#").value());
 
 } // namespace
