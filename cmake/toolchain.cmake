@@ -14,7 +14,7 @@ add_compile_options(-Wno-missing-field-initializers)
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside std::string and std::optional when it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized $<$<CONFIG:Release>:-Wno-array-bounds>)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow>")
 endif()
 
 find_program(CCACHE ccache)

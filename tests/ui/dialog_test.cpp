@@ -139,7 +139,11 @@ TEST_F(Dialog, GenericDialogsWantAChoice)
 {
     CGotoYearDlg years(nullptr, CGotoYearDlg::YearRange(1998, 2001), 1990);
     ExpectMessage(Msg::MustSelectYear);
-    EXPECT_TRUE(Drive(years, [](Driver& ui) { ui.Click("OK").ExpectFocus("years").DoubleClick("years", "2000"); }));
+    EXPECT_TRUE(Drive(years, [](Driver& ui) {
+        ui.Click("OK").ExpectFocus("years").Press(Qt::Key_Down);
+        EXPECT_THAT(ui.SelectedItems("years"), ElementsAre("1998"));
+        ui.DoubleClick("years", "2000");
+    }));
     EXPECT_EQ(years.GetYear(), 2000);
 
     CListChoiceDlg days(nullptr, ChoicesOf(TextList::Weekdays), {.label = "Weekdays"});

@@ -6,6 +6,7 @@
 #include "ui/qt_text.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -188,6 +189,15 @@ void CListView::SelectKeys(const std::vector<int>& keys)
         if (isVisible())
             scrollTo(currentIndex());
     }
+}
+
+void CListView::keyPressEvent(QKeyEvent* event)
+{
+    // With the focus the first row becomes current but not selected, and Down would pass it by.
+    if (event->key() == Qt::Key_Down && !HasSelection() && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    else
+        QTreeView::keyPressEvent(event);
 }
 
 void CListView::showEvent(QShowEvent* event)

@@ -63,6 +63,7 @@ public:
 
 private:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void Refill(std::vector<int> keys, std::function<Cells(int row)> source);
     void FitColumns();
