@@ -28,6 +28,7 @@ constexpr Budget kBudgets[] = {
     {"DeleteRides", 1000},
     {"SelectRides/text", 200},
     {"SelectRides/", 50},
+    {"Report/21 ", 1000}, // the usage of 200 pieces of equipment: over 80 MB of text, which outgrows every cache
     {"Report/", 1000, true},
     {"View", 100},
     {"EditUsage", 100},

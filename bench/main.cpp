@@ -2,12 +2,14 @@
 #include "support/test_clock.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <benchmark/benchmark.h>
 #include <clocale>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("*.warning=false"); // the offscreen platform remarks on every window
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     // The same diaries on every day, and none of the program's fixed waits in the figures.
