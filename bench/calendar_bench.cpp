@@ -1,7 +1,5 @@
 #include "app/calendar/kadz_view.h"
-#include "app/document/kadz_doc.h"
-#include "app/kadz_app.h"
-#include "diaries.h"
+#include "running_program.h"
 
 #include <QImage>
 
@@ -10,10 +8,7 @@ namespace {
 /// Turns between the two last whole months of a diary, in a window that fills a small screen.
 void ChangeMonth(benchmark::State& state)
 {
-    CKadzApp app;
-    app.InitInstance();
-    CKadzDoc doc(app);
-    doc.Load(LargeDiaryFile(SizeOf(state)));
+    auto [app, doc] = LargeDocument(SizeOf(state));
     doc.SetCurrentDate(doc.bikeEntries.GetLastDate() - 31);
     CKadzView view(app.GetMainFrame(), doc);
     view.resize(1366, 680);

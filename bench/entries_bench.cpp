@@ -1,27 +1,17 @@
-#include "app/document/kadz_doc.h"
-#include "app/kadz_app.h"
-#include "diaries.h"
 #include "entries/dialogs/entry_panel_dlg.h"
 #include "entries/entry_store.h"
 #include "model/entries/new_entry.h"
-
-#include <QTimer>
+#include "running_program.h"
 
 namespace {
 
 /// From the command until the panel is on the screen with every ride.
 void OpenEntryPanel(benchmark::State& state)
 {
-    CKadzApp app;
-    app.InitInstance();
-    CKadzDoc doc(app);
-    doc.Load(LargeDiaryFile(SizeOf(state)));
+    auto [app, doc] = LargeDocument(SizeOf(state));
     doc.bikeEntries.SetAllSelected(true);
-    for ([[maybe_unused]] auto _ : state) {
-        CEntryPanelDlg panel(nullptr, doc);
-        QTimer::singleShot(0, &panel, &QDialog::reject);
-        panel.Run();
-    }
+    for ([[maybe_unused]] auto _ : state)
+        OpenAndClose(CEntryPanelDlg(nullptr, doc));
 }
 BENCHMARK(OpenEntryPanel)->Apply(ByRides);
 

@@ -1,27 +1,17 @@
-#include "app/document/kadz_doc.h"
-#include "app/kadz_app.h"
-#include "diaries.h"
 #include "objects/dialogs/equipment/usage_editors.h"
 #include "objects/tools/trailseek.h"
-
-#include <QTimer>
+#include "running_program.h"
 
 namespace {
 
 /// Opens the editor on an item that was used on every ride, and stores it with OK.
 void EditUsage(benchmark::State& state)
 {
-    CKadzApp app;
-    app.InitInstance();
-    CKadzDoc doc(app);
-    doc.Load(LargeDiaryFile(SizeOf(state)));
+    auto [app, doc] = LargeDocument(SizeOf(state));
     CIDBitArray usage;
     StoreUsage(doc.bikeEntries, usage, RideMarks().set());
-    for ([[maybe_unused]] auto _ : state) {
-        CEquipmentUsageDlg editor(nullptr, doc, "Helmet", usage);
-        QTimer::singleShot(0, &editor, &QDialog::accept);
-        editor.Run();
-    }
+    for ([[maybe_unused]] auto _ : state)
+        OpenAndClose(CEquipmentUsageDlg(nullptr, doc, "Helmet", usage), &QDialog::accept);
 }
 BENCHMARK(EditUsage)->Apply(ByRides);
 

@@ -1,8 +1,6 @@
-#include "diaries.h"
 #include "records/dialogs/accounting/account_browser_dlg.h"
 #include "records/goals/goal_report.h"
-
-#include <QTimer>
+#include "running_program.h"
 
 namespace {
 
@@ -26,12 +24,9 @@ BENCHMARK(AnalyseGoals)->Apply(ByRides);
 void OpenAccountBrowser(benchmark::State& state)
 {
     CDiary& diary = LargeDiary({.rides = 6000, .accounts = static_cast<int>(state.range(0))});
-    for ([[maybe_unused]] auto _ : state) {
-        CAccountBrowserDlg browser(nullptr, diary);
-        QTimer::singleShot(0, &browser, &QDialog::reject);
-        browser.Run();
-    }
+    for ([[maybe_unused]] auto _ : state)
+        OpenAndClose(CAccountBrowserDlg(nullptr, diary));
 }
-BENCHMARK(OpenAccountBrowser)->ArgName("records")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAccountBrowser)->ArgName("records")->Arg(2000)->Arg(20000);
 
 } // namespace

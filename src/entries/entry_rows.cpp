@@ -1,6 +1,5 @@
 #include "entries/entry_rows.h"
 
-#include "util/duration.h"
 #include "util/number_text.h"
 #include "util/text.h"
 
@@ -11,18 +10,12 @@ constexpr std::size_t kBikeNameLength = 20;
 
 std::string NameOf(const CDiary& diary, const CEntry& entry, ObjectKind kind, std::size_t length = kNameLength)
 {
-    const CKadzObject* object = diary.Objects(kind).FindById(entry.GetObjectId(kind));
-    return object ? Cut(object->GetName(), length) : "(unknown)";
+    return Cut(diary.Objects(kind).GetNameOf(entry.GetObjectId(kind), "(unknown)"), length);
 }
 
 std::string DistanceOf(const CEntry& entry)
 {
     return FormatNumber(entry.GetDistanceIn(entry.GetUnit(UnitKind::Distance)), -1);
-}
-
-std::string StartTimeOf(const CEntry& entry)
-{
-    return entry.GetStartTime() > 0.0f ? CClockTime(entry.GetStartTime(), "hm").Format() : "";
 }
 
 std::array<std::string, 2> DescribeBySport(const CDiary& diary, const CEntry& entry)
@@ -55,5 +48,5 @@ Cells DescribeEntry(const CDiary& diary, const CEntry& entry)
 {
     const std::string marks = std::string(entry.GetResult() ? "+" : "") + (entry.HasCheckPoints() ? "*" : "");
     const auto [first, second] = DescribeBySport(diary, entry);
-    return {entry.GetDateText(), StartTimeOf(entry), marks, first, second};
+    return {entry.GetDateText(), entry.GetStartTimeText(), marks, first, second};
 }

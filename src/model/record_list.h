@@ -182,11 +182,11 @@ private:
 class CBaseNameList : public CRecordList<CBaseName>
 {
 public:
-    /// Empty for an id that is not in the list.
-    std::string GetNameOf(Id id) const
+    /// The fallback is for an id that is not in the list.
+    std::string GetNameOf(Id id, std::string_view fallback = {}) const
     {
         const CBaseName* record = FindById(id);
-        return record ? record->GetName() : std::string();
+        return record ? record->GetName() : std::string(fallback);
     }
 
 protected:

@@ -49,3 +49,9 @@ enum class ObjectKind : std::uint16_t {
 inline constexpr std::array kObjectKinds = {ObjectKind::Bike,   ObjectKind::Trail,   ObjectKind::TrainingType,
                                             ObjectKind::Rating, ObjectKind::Weather, ObjectKind::RoadCondition,
                                             ObjectKind::Shoe,   ObjectKind::Ski};
+
+/// One set of such objects serves all sports. They are filed under the bicycle.
+constexpr bool IsSharedBySports(ObjectKind kind)
+{
+    return kind == ObjectKind::Rating || kind == ObjectKind::Weather;
+}

@@ -173,7 +173,7 @@ Figures FitnessFigures(const CDiary& diary, const FitnessViewSettings& settings)
                 .statistic = settings.showMean ? LineStatistic::Mean : LineStatistic::None,
                 .grid = ChartGrid::Both,
                 .valueAxis = {AxisRange::Fitted},
-                .title = ListItem(TextList::FitnessViews, static_cast<int>(settings.view)),
+                .title = ListItem(TextList::FitnessViews, settings.view),
                 .leftTitle = measurement.unit};
     if (plot.records.empty())
         return {.chart = chart};

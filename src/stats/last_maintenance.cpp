@@ -1,5 +1,6 @@
 #include "stats/last_maintenance.h"
 
+#include "model/records/serviced_objects.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
 #include "util/string_table.h"
@@ -48,22 +49,6 @@ std::vector<std::string> ServicedKindNames()
     return {names.begin() + static_cast<int>(MaintObjectType::Bike), names.end()};
 }
 
-const CBaseNameList* FindServicedObjects(const CDiary& diary, MaintObjectType kind)
-{
-    switch (kind) {
-    case MaintObjectType::Bike: return &diary.bikes;
-    case MaintObjectType::Wheel: return &diary.wheels;
-    case MaintObjectType::Tire: return &diary.tires;
-    case MaintObjectType::Computer: return &diary.computers;
-    default: return nullptr;
-    }
-}
-
-CBaseNameList* FindServicedObjects(CDiary& diary, MaintObjectType kind)
-{
-    return const_cast<CBaseNameList*>(FindServicedObjects(std::as_const(diary), kind));
-}
-
 std::optional<LastMaintenance> FindLastMaintenance(const CDiary& diary, MaintObjectType kind, Id objectId, Id typeId)
 {
     const CMaintEntry* service = diary.maintEntries.FindLatest(kind, objectId, typeId);
@@ -77,11 +62,6 @@ std::optional<LastMaintenance> FindLastMaintenance(const CDiary& diary, MaintObj
     return last;
 }
 
-bool AppliesTo(const CMaintType& type, MaintObjectType kind)
-{
-    return type.GetObjectType() == kind || type.GetObjectType() == MaintObjectType::General;
-}
-
 Figures LastMaintenanceFigures(const CDiary& diary, MaintObjectType kind, Id objectId)
 {
     const std::vector<std::string> titles = ListItems(TextList::LastMaintenanceColumns);
@@ -89,11 +69,10 @@ Figures LastMaintenanceFigures(const CDiary& diary, MaintObjectType kind, Id obj
                             {titles[1], Align::Right, 2100},
                             {titles[2], Align::Right, 1100},
                             {titles[3], Align::Right, 1100}}};
-    const CBaseNameList* objects = FindServicedObjects(diary, kind);
-    const bool hasObject = objects && objects->IsIdUsed(objectId);
+    const bool hasObject = FindServicedObject(diary, kind, objectId) != nullptr;
     const Unit unit = diary.setup.GetUnit(UnitKind::Distance);
     for (const CMaintType& type : diary.maintTypes) {
-        if (!AppliesTo(type, kind))
+        if (!type.AppliesTo(kind))
             continue;
         table.rows.push_back(hasObject
                                  ? DescribeLast(type, FindLastMaintenance(diary, kind, objectId, type.GetId()), unit)

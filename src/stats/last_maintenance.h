@@ -6,9 +6,6 @@
 
 /// "Bikes" to "Cyclo-computers": every `MaintObjectType` but `General`.
 std::vector<std::string> ServicedKindNames();
-/// The diary's objects of that kind; null for `General`, and for a kind that is none.
-const CBaseNameList* FindServicedObjects(const CDiary& diary, MaintObjectType kind);
-CBaseNameList* FindServicedObjects(CDiary& diary, MaintObjectType kind);
 
 struct LastMaintenance
 {
@@ -19,7 +16,5 @@ struct LastMaintenance
 /// Empty when the object never got that service.
 std::optional<LastMaintenance> FindLastMaintenance(const CDiary& diary, MaintObjectType kind, Id objectId, Id typeId);
 
-/// Whether the type is one for that kind of object, or a general one.
-bool AppliesTo(const CMaintType& type, MaintObjectType kind);
 /// A row for each type that applies. Without such an object the rows have only their names.
 Figures LastMaintenanceFigures(const CDiary& diary, MaintObjectType kind, Id objectId);

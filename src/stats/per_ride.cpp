@@ -46,7 +46,7 @@ Figures CorrelationFigures(const CDiary& diary, Correlation correlation)
     const bool byDistance = correlation == Correlation::SpeedByDistance;
     Chart chart{.type = ChartType::Scatter,
                 .grid = ChartGrid::Both,
-                .title = ListItem(TextList::CorrelationViews, static_cast<int>(correlation)),
+                .title = ListItem(TextList::CorrelationViews, correlation),
                 .leftTitle = byDistance ? setup.GetUnitName(UnitKind::Speed) : "bpm.",
                 .bottomTitle = setup.GetUnitName(byDistance ? UnitKind::Distance : UnitKind::Speed)};
     ChartSeries& series = chart.series.emplace_back();
@@ -83,7 +83,7 @@ std::string HrmValueName(HrmValue value)
 {
     if (value == HrmValue::Max)
         return "Max heart rate";
-    return value == HrmValue::End ? "End heart rate" : ListItem(TextList::HeartRateViews, static_cast<int>(value));
+    return value == HrmValue::End ? "End heart rate" : ListItem(TextList::HeartRateViews, value);
 }
 
 Figures HrmFigures(const CDiary& diary, const HrmViewSettings& settings)

@@ -36,7 +36,7 @@ double Plotted(double amount, Quantity quantity)
 
 std::string QuantityName(Quantity quantity)
 {
-    return ListItem(TextList::PeriodViews, static_cast<int>(quantity));
+    return ListItem(TextList::PeriodViews, quantity);
 }
 
 std::string QuantityTitle(Quantity quantity, const CEntryList& entries)
@@ -55,7 +55,7 @@ std::string AxisTitle(Quantity quantity, const CSetup& setup, const std::string&
 
 std::string EntryCount(int count)
 {
-    return Printf("%d entr%s", count, count == 1 ? "y" : "ies");
+    return CountOf(count, "entry", "entries");
 }
 
 std::map<Id, Tally> TallyRidesBy(ObjectKind kind, const CDiary& diary, Quantity quantity)

@@ -1,6 +1,7 @@
 #include "stats/usage.h"
 
 #include "model/entries/summary_entry.h"
+#include "model/equipment/carrier.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
 #include "util/text.h"

@@ -1,10 +1,5 @@
 #include "stats/view_settings.h"
 
-Sport LoadSport(const CValueList& store, SettingKey key)
-{
-    return LoadWithin(store, key, kSports.front(), kSports.back(), Sport::Bicycle);
-}
-
 Quantity LoadQuantity(const CValueList& store, SettingKey key, Quantity fallback, Sport sport)
 {
     return NearestMeasuredIn(sport, LoadWithin(store, key, kQuantities.front(), kQuantities.back(), fallback));

@@ -4,11 +4,12 @@
 #include "util/message_box.h"
 
 /// Refuses a period whose fields "from" and "to" could not be read, or that ends before it begins.
-inline Verdict CheckDateRange(CDate from, CDate to)
+inline Verdict CheckDateRange(CDate from, CDate to, BoxIcon icon = BoxIcon::Information,
+                              Msg unreadable = Msg::ErrorReadingDate)
 {
     if (!from.IsSet() || !to.IsSet())
-        return Refusal{from.IsSet() ? "to" : "from", Msg::ErrorReadingDate, BoxIcon::Information};
+        return Refusal{from.IsSet() ? "to" : "from", unreadable, icon};
     if (to < from)
-        return Refusal{"from", Msg::FromToDateMismatch, BoxIcon::Information};
+        return Refusal{"from", Msg::FromToDateMismatch, icon};
     return std::nullopt;
 }

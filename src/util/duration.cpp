@@ -229,6 +229,12 @@ CDuration& CDuration::operator-=(const CDuration& other)
     return *this;
 }
 
+std::optional<float> ParseDuration(std::string_view text, CDuration format)
+{
+    format.Parse(text);
+    return format.IsValid() ? std::optional(format.GetValue()) : std::nullopt;
+}
+
 float CClockTime::GetValue() const
 {
     const float shown = CDuration::GetValue();

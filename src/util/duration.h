@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,9 @@ private:
     float m_value = 0.0f;
     bool m_refused = false;
 };
+
+/// The seconds that a text typed in that format stands for; none when it cannot be read.
+std::optional<float> ParseDuration(std::string_view text, CDuration format = {});
 
 /// A time of day. Its value is always seconds after midnight; in 12-hour mode its text runs from 1:00 to 12:59, and the
 /// half of the day is set apart from the text.

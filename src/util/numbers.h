@@ -22,3 +22,8 @@ inline double Ratio(double dividend, double divisor)
 {
     return divisor != 0.0 ? dividend / divisor : 0.0;
 }
+
+inline float RoundToTenths(float value)
+{
+    return static_cast<float>(std::round(value * 10.0) / 10.0);
+}

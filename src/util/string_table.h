@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 inline constexpr std::string_view kProgramName = "Kadenzo";
@@ -83,4 +84,10 @@ private:
 
 /// Counted from 0; empty when out of range.
 std::string ListItem(TextList list, int index);
+/// The item of a list that is in the order of the enum.
+template <class Enum>
+std::string ListItem(TextList list, Enum item) requires(std::is_enum_v<Enum>)
+{
+    return ListItem(list, static_cast<int>(item));
+}
 std::vector<std::string> ListItems(TextList list);

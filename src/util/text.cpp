@@ -26,6 +26,12 @@ std::string Cut(std::string_view text, std::size_t length)
     return std::string(text.substr(0, length));
 }
 
+std::string Shortened(std::string_view text, std::size_t length)
+{
+    constexpr std::string_view kDots = "...";
+    return text.size() > length ? Cut(text, length - kDots.size()).append(kDots) : std::string(text);
+}
+
 std::string PadRight(std::string_view text, std::size_t width)
 {
     std::string padded(text);
@@ -61,5 +67,10 @@ std::string Join(std::span<const std::string> texts, std::string_view separator)
 
 std::string CountOf(std::size_t count, std::string_view noun)
 {
-    return std::to_string(count).append(" ").append(noun).append(count == 1 ? "" : "s");
+    return CountOf(count, noun, std::string(noun) + 's');
+}
+
+std::string CountOf(std::size_t count, std::string_view noun, std::string_view plural)
+{
+    return std::to_string(count).append(" ").append(count == 1 ? noun : plural);
 }

@@ -131,7 +131,7 @@ TEST_F(Calendar, PrintsOneLandscapePageForEachMonth)
     EXPECT_EQ(printOption.GetViewDate(), CDate(1, 1, 2001));
     EXPECT_EQ(print([](Driver& ui) { ui.Choose("extent", "All (4 pages)").Click("OK"); }), 4);
     EXPECT_EQ(printOption.GetViewDate(), CDate(1, 2, 2001));
-    EXPECT_EQ(print([](Driver& ui) { ui.Click("OK"); }), 1);
+    EXPECT_EQ(print(Accept), 1);
     EXPECT_EQ(printOption.GetViewDate(), CDate(1, 12, 2026));
     EXPECT_EQ(View().GetShownDate(), CDate(26, 12, 2026));
 

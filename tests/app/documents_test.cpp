@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 namespace {
 
-void Cancel(Driver& ui)
+void Escape(Driver& ui)
 {
     ui.Press(Qt::Key_Escape);
 }
@@ -69,7 +69,7 @@ TEST_F(Documents, ANewDiaryIsNamedDescribedSavedAndReopened)
     EXPECT_FALSE(IsEnabled("File/Save"));
 
     desktop.ExpectPicker(TempPath("träning"));
-    Menu("File/Save As", Cancel);
+    Menu("File/Save As", Escape);
     EXPECT_EQ(doc.GetTitle(), "träning.KDZ");
     desktop.ExpectPicker(TempPath("träning"));
     ExpectMessage(Displayed(TempPath("träning.KDZ") + " already exists.\nDo you want to replace it?"), Answer::Yes);
@@ -88,7 +88,7 @@ TEST_F(Documents, TheGuideLoadsTheDefaultsAndWalksThroughItsSteps)
     std::vector<HelpTopic> topics;
     const auto noteAndCancel = [&topics](Driver& ui) {
         topics.push_back(ShownHelpTopic().value());
-        Cancel(ui);
+        Escape(ui);
     };
     ExpectMessage(Msg::OfferSetupGuide, Answer::Yes);
     ExpectDialog([](Driver& ui) {
@@ -100,7 +100,7 @@ TEST_F(Documents, TheGuideLoadsTheDefaultsAndWalksThroughItsSteps)
         ExpectDialog(noteAndCancel);
     // The object panel begins by asking for a bike, a trail and a training type.
     for (int object = 0; object < 3; ++object) {
-        ExpectDialog(Cancel);
+        ExpectDialog(Escape);
         ExpectMessage(Msg::CancelSetupGuideObject, Answer::Yes);
     }
     desktop.ExpectPicker("/usr/bin/viewer");
@@ -245,7 +245,7 @@ TEST_F(Documents, AutosaveWaitsForRestAndForDialogsAndLeavesTheDocumentModified)
     clock.Advance(1min);
     Menu("File/Document info", [this](Driver& ui) {
         Frame().CheckAutosave();
-        Cancel(ui);
+        Escape(ui);
     });
     EXPECT_EQ(BikesIn("DIARY.KDZ"), 0U);
 

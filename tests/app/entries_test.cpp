@@ -11,7 +11,7 @@ TEST_F(EntryCommands, AddARideAndARunThatSurviveSavingAndEnableTheGraphs)
         build.Ride({.date = CDate(1, 12, 2026), .selected = false});
         build.Run({.date = CDate(1, 12, 2026), .selected = false});
     });
-    Run(CommandId::AddBikeEntry, [](Driver& ui) { ui.Click("Cancel"); });
+    Run(CommandId::AddBikeEntry, Cancel);
     EXPECT_FALSE(doc.IsModified());
     Run(CommandId::EntryDataOptions, [](Driver& ui) { ui.Check("applyDate").Click("OK"); });
     EXPECT_TRUE(doc.IsModified());

@@ -29,8 +29,7 @@ protected:
         return TempPath("OTHER.KDZ");
     }
 
-    void Merge(
-        const QString& path, Driver::Script script = [](Driver& ui) { ui.Click("OK"); })
+    void Merge(const QString& path, Driver::Script script = Accept)
     {
         desktop.ExpectPicker(path);
         Menu("File/Merge document", std::move(script));
@@ -62,7 +61,7 @@ TEST_F(MergeCommand, CancelChangesNothing)
 {
     desktop.ExpectPicker(std::nullopt);
     Menu("File/Merge document");
-    Merge(WriteOtherDiary(), [](Driver& ui) { ui.Click("Cancel"); });
+    Merge(WriteOtherDiary(), Cancel);
 
     EXPECT_EQ(Doc().bikeEntries.size(), 1U);
     EXPECT_FALSE(Doc().IsModified());

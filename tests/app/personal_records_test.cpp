@@ -26,8 +26,8 @@ TEST_F(PersonalRecordCommands, LookingChangesNothing)
          {CommandId::DefineGoals, CommandId::FitnessEntries, CommandId::AccountClasses, CommandId::AccountBrowser})
         Run(id, [](Driver& ui) { ui.Click("Close"); });
     for (const CommandId id : {CommandId::FitnessOptions, CommandId::AddAccountRecords, CommandId::AccountFilter})
-        Run(id, [](Driver& ui) { ui.Click("Cancel"); });
-    Run(CommandId::AccountClassFilter, [](Driver& ui) { ui.Click("OK"); });
+        Run(id, Cancel);
+    Run(CommandId::AccountClassFilter, Accept);
     Press("Ctrl+G", [&](Driver& ui) { ui.Type("fileName", TempPath("GOALS.TXT").toStdString()).Click("OK"); });
     EXPECT_TRUE(QFile::exists(TempPath("GOALS.TXT")));
     EXPECT_FALSE(Doc().IsModified());

@@ -12,7 +12,7 @@ TEST_F(ReportCommands, WriteToTheDefaultFileButNeverOverAnOpenDiary)
         ui.Pick("reports", "Weekly report").Type("fileName", "weeks.txt");
         ui.Type("directory", TempPath().toStdString()).Click("OK");
     });
-    Menu("Report/Periods/Weekly report", [](Driver& ui) { ui.Click("OK"); });
+    Menu("Report/Periods/Weekly report", Accept);
     ASSERT_EQ(desktop.launches.size(), 1U);
     EXPECT_EQ(desktop.launches[0].file, TempPath("WEEKS.TXT"));
     const Bytes report = ReadBytes(TempPath("WEEKS.TXT").toStdString());

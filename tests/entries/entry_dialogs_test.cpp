@@ -147,14 +147,14 @@ TEST_F(EntryDialogs, ACopyKeepsTheReadingsThatTheMonitorHasButTakesTheTrainingTy
 {
     AddMonitor().SetRecordMaxHrmFunction(false);
     const CEntry& source = AddDetailedEntry(Sport::Running, Unit::Metric);
-    const CEntry* copy = Copy(source, [](Driver& ui) { ui.Click("OK"); });
+    const CEntry* copy = Copy(source, Accept);
     ASSERT_TRUE(copy);
     EXPECT_EQ(std::tuple(copy->IsHrmDataNotAvailable(), copy->GetHrmTimeWithin(), copy->GetMaxHeartRate(),
                          copy->GetTargetZoneHigh()),
               std::tuple(false, 4321, 0, 150));
 
     SwitchOff(build.Trail("Home loop", Sport::Running), EntryData::HeartRate);
-    copy = Copy(source, [](Driver& ui) { ui.Click("OK"); });
+    copy = Copy(source, Accept);
     ASSERT_TRUE(copy);
     EXPECT_EQ(std::pair(copy->IsHrmDataNotAvailable(), copy->GetHrmTotalTime()), std::pair(true, 0.0f));
 }

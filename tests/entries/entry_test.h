@@ -1,7 +1,6 @@
 #pragma once
 
 #include "entries/dialogs/entry_flow.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 /// A diary with one object of each kind that an entry needs, each the default of its sport.
@@ -28,6 +27,5 @@ protected:
     static void SwitchOff(CKadzObject& object, EntryData data);
     static void AddCheckPoints(std::vector<CTrailCheckPoint>& points);
 
-    CDiaryBuilder build{diary};
     CEntryFlow flow{nullptr, host};
 };

@@ -1,6 +1,5 @@
 #include "entries/dialogs/select_group_dialogs.h"
 
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
@@ -9,7 +8,6 @@ using SelectGroupDialogs = CFeatureTest;
 
 TEST_F(SelectGroupDialogs, OffersTheSportsActiveGroupsWithThePickedOnesSelected)
 {
-    CDiaryBuilder build(diary);
     const Id races = build.Group("Races", {1, 2}).GetId();
     const Id alps = build.Group("alps", {}).GetId();
     CSelectGroup& old = build.Group("Old", {1});

@@ -21,11 +21,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-void Accept(Driver& ui)
-{
-    ui.Click("OK");
-}
-
 Driver::Script Named(const char* name)
 {
     return [name](Driver& ui) { ui.Type("name", name).Click("OK"); };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 /// Two bikes, of which the racer has wheels and tires, and a ride on each.
@@ -15,7 +14,6 @@ protected:
         });
     }
 
-    CDiaryBuilder build{diary};
     CBike& racer = build.Bike("Racer");
     CBike& tourer = build.Bike("Tourer");
     CWheel& front = build.WheelOn("Racer", "Aero front", WheelPosition::Front);

@@ -3,7 +3,6 @@
 #include "objects/dialogs/editors/simple_editors.h"
 #include "objects/dialogs/editors/training_dlg.h"
 #include "objects/dialogs/trails/trail_dlg.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
@@ -32,8 +31,6 @@ protected:
         trail.GetCheckpoints().emplace_back().SetName("Gate");
         return trail;
     }
-
-    CDiaryBuilder build{diary};
 };
 
 std::string DayAndMonth(int day, int month)

@@ -1,21 +1,10 @@
 #include "objects/dialogs/panel/object_panel_dlg.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-void Accept(Driver& ui)
-{
-    ui.Click("OK");
-}
-
-void Cancel(Driver& ui)
-{
-    ui.Click("Cancel");
-}
 
 Driver::Script Naming(const char* name)
 {
@@ -35,8 +24,6 @@ protected:
         });
         return panel.HasChanged();
     }
-
-    CDiaryBuilder build{diary};
 };
 
 struct Definition

@@ -2,7 +2,6 @@
 #include "records/dialogs/accounting/account_class_dialogs.h"
 #include "records/dialogs/accounting/account_filter_dlg.h"
 #include "records/dialogs/accounting/account_record_dlg.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 #include "util/app_options.h"
 
@@ -44,8 +43,6 @@ protected:
         const Cells last = browser.Rows("records").back();
         return last[4] + last[5];
     }
-
-    CDiaryBuilder build{diary};
 };
 
 } // namespace

@@ -1,17 +1,12 @@
 #include "records/dialogs/events/coming_events_dlg.h"
 #include "records/dialogs/events/event_dialogs.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class Events : public CFeatureTest
-{
-protected:
-    CDiaryBuilder build{diary};
-};
+using Events = CFeatureTest;
 
 } // namespace
 

@@ -1,5 +1,4 @@
 #include "records/dialogs/fitness/fitness_panel_dlg.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
@@ -16,7 +15,6 @@ protected:
         build.Fitness(CDate(1, 9, 2026), 76.0f).SetVO2Max(58.25f);
     }
 
-    CDiaryBuilder build{diary};
     CFitnessPanelDlg panel{nullptr, diary};
 };
 

@@ -1,7 +1,6 @@
 #include "records/dialogs/goals/analyse_goals_dlg.h"
 #include "records/dialogs/goals/goal_dlg.h"
 #include "records/dialogs/goals/goal_panel_dlg.h"
-#include "support/diary_builder.h"
 #include "support/files.h"
 #include "support/ui/feature_test.h"
 
@@ -22,8 +21,6 @@ protected:
         build.Goal("Last year", GoalType::BikeDistance, CDate(1, 1, 2025), CDate(31, 12, 2025), 4000.0f, racer);
         build.Goal("This year", GoalType::BikeDistance, CDate(1, 1, 2026), CDate(31, 12, 2026), 5000.0f, racer);
     }
-
-    CDiaryBuilder build{diary};
 };
 
 } // namespace

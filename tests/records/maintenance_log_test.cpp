@@ -2,7 +2,6 @@
 #include "records/dialogs/maintenance/maint_panel_dlg.h"
 #include "records/dialogs/maintenance/maint_type_dialogs.h"
 #include "records/maintenance/maint_log.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
@@ -23,8 +22,6 @@ protected:
         build.Ride({.date = CDate(1, 12, 2026), .gear = "Racer", .odoBefore = 1000.0f, .odoAfter = 1042.5f});
         build.Ride({.date = CDate(20, 12, 2026), .gear = "Racer", .odoBefore = 1042.5f, .odoAfter = 1100.0f});
     }
-
-    CDiaryBuilder build{diary};
 };
 
 } // namespace

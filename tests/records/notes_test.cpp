@@ -1,5 +1,4 @@
 #include "records/dialogs/events/general_notes_dlg.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
@@ -11,7 +10,6 @@ class Notes : public CFeatureTest
 protected:
     Notes()
     {
-        CDiaryBuilder build(diary);
         build.Note(CDate(1, 3, 2026), "Flu\r\nTen days off").SetType(NoteType::Health);
         build.Note(CDate(2, 4, 2026), "Joined the club");
         build.Note(CDate(3, 5, 2026), "Fell on gravel").SetType(NoteType::Accident);

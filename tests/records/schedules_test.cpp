@@ -1,6 +1,5 @@
 #include "records/dialogs/maintenance/maint_reminder.h"
 #include "records/dialogs/maintenance/schedule_dialogs.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 #include <QTest>
@@ -24,8 +23,6 @@ protected:
     {
         return CheckScheduledMaintenance(host, bike, CDiaryHost::WhenNoneIsDue::SayNothing, date);
     }
-
-    CDiaryBuilder build{diary};
 };
 
 } // namespace

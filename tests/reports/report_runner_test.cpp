@@ -37,7 +37,6 @@ protected:
         return Readable({bytes.data(), bytes.size()});
     }
 
-    CDiaryBuilder build{diary};
     const QString defaultFile = TempPath("KADZ.TXT");
 };
 
@@ -96,7 +95,7 @@ Weekday )"));
 
 TEST_F(ReportRunner, AppendingFollowsTheFileName)
 {
-    Run(Report::Weekday, [](Driver& ui) { ui.Click("OK"); });
+    Run(Report::Weekday, Accept);
     desktop.ExpectPicker(TempPath("new.txt"));
     Run(Report::Weekday, [](Driver& ui) {
         ui.Type("fileName", "other.txt").ExpectDisabled({"append"}).Type("fileName", "KADZ.TXT").Check("append");
@@ -151,7 +150,7 @@ TEST_F(ReportRunner, TheYearlyReportAsksForItsReferenceYearBeforeTouchingTheFile
 {
     build.Ride({.date = CDate(1, 6, 2024), .distance = 40});
     const auto runYearly = [this](Driver::Script yearDialog) {
-        ExpectDialog([](Driver& ui) { ui.Click("OK"); });
+        ExpectDialog(Accept);
         Run(Report::Yearly, std::move(yearDialog));
     };
     runYearly([](Driver& ui) {
@@ -165,7 +164,7 @@ TEST_F(ReportRunner, TheYearlyReportAsksForItsReferenceYearBeforeTouchingTheFile
 
     diary.bikeEntries.SetAllSelected(false);
     ExpectMessage(Msg::NoEntriesInReferenceYear);
-    Run(Report::Yearly, [](Driver& ui) { ui.Click("OK"); });
+    Run(Report::Yearly, Accept);
     EXPECT_EQ(Read(defaultFile), report);
 }
 

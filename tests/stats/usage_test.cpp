@@ -1,7 +1,6 @@
 #include "stats/dialogs/usage_dialogs.h"
 
 #include "stats/usage.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 #include "ui/lists/grid.h"
 
@@ -10,11 +9,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class UsageViews : public CFeatureTest
-{
-protected:
-    CDiaryBuilder build{diary};
-};
+using UsageViews = CFeatureTest;
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "stats/figures.h"
-#include "support/diary_builder.h"
 #include "support/samples.h"
 #include "support/ui/feature_test.h"
 #include "ui/chart/chart_view.h"
@@ -31,6 +30,4 @@ protected:
         for (const Sport sport : kSports)
             diary.Entries(sport).SetAllSelected(true);
     }
-
-    CDiaryBuilder build{diary};
 };

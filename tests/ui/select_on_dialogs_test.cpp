@@ -1,4 +1,3 @@
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 #include "ui/common/select_on_date_dlg.h"
 #include "ui/common/select_on_object_dlg.h"
@@ -34,7 +33,6 @@ TEST_F(SelectOnDate, DayAndMonthAloneAllowTheLeapDayInAnyYear)
 
 TEST_F(SelectOnObject, OffersOnlyWhatTheOptionsAndTheFilterAllow)
 {
-    CDiaryBuilder build(diary);
     const Id coast = build.Trail("coast road").GetId();
     build.Trail("Summer pass").GetAttributes().AddPeriod(CDate(1, 6, 2026), CDate(1, 9, 2026));
     build.Trail("Hidden").GetAttributes().SetFlag(false, AttributeFlag::Selectable);

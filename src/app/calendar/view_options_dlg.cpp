@@ -2,7 +2,6 @@
 
 #include "app/calendar/fonts_dlg.h"
 #include "app/calendar/view_option_name_dlg.h"
-#include "platform/code_page.h"
 #include "ui/pickers.h"
 
 namespace {
@@ -92,9 +91,7 @@ Item CViewOptionsDlg::SportLines(const CSelectList& groups)
 
 void CViewOptionsDlg::FillOptions()
 {
-    Choices names = NamesOf(m_options);
-    std::ranges::stable_sort(names, LessIgnoringCase, &Choice::text);
-    Find<CChoiceField>("option").SetChoices(names);
+    Find<CChoiceField>("option").SetChoices(SortedByText(NamesOf(m_options)));
 }
 
 void CViewOptionsDlg::ShowDataKinds()
@@ -125,15 +122,13 @@ void CViewOptionsDlg::OnViewData(Sport sport)
 
 void CViewOptionsDlg::OnFonts()
 {
-    CFontsDlg dialog(this, *m_option);
-    RunNested(dialog);
+    RunNested(CFontsDlg(this, *m_option));
 }
 
 void CViewOptionsDlg::OnNames()
 {
     while (true) {
-        CViewOptionNameDlg dialog(this, m_options, m_option->GetId());
-        RunNested(dialog);
+        RunNested(CViewOptionNameDlg(this, m_options, m_option->GetId()));
         if (!m_options.GetDefaultViewOption())
             ShowMessageBox(Msg::NoDefaultViewOption);
         else if (!m_options.GetDefaultPrintOption())

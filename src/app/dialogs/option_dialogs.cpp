@@ -11,7 +11,7 @@ QWidget* UnitField(const std::string& name, Unit& unit, const char* imperial, co
 {
     CRadioField* field = RadioField(name, unit, {{imperial, Unit::Imperial}, {metric, Unit::Metric}}, Qt::Horizontal);
     for (const Unit button : {Unit::Imperial, Unit::Metric})
-        field->ButtonOf(button).setMinimumWidth(field->fontMetrics().averageCharWidth() * 16);
+        SetLeastWidth(field->ButtonOf(button), 16);
     return field;
 }
 

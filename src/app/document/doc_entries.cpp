@@ -31,9 +31,6 @@ void CKadzDoc::OnEntriesChanged()
 
 void CKadzDoc::OnEntryDataOptions()
 {
-    CEntryOptionsDlg dialog(nullptr, *this);
-    dialog.Run();
-    if (dialog.HasChanged())
-        MarkModified();
+    RunEditor(CEntryOptionsDlg(nullptr, *this));
     MarkSettingsModified();
 }

@@ -11,79 +11,66 @@
 #include "objects/dialogs/tools/spoke_length_dlg.h"
 #include "objects/dialogs/tools/trailseek_dlg.h"
 
-namespace {
-
-void RunEditor(CKadzDoc& doc, CDialog&& dialog)
-{
-    dialog.Run();
-    if (dialog.HasChanged())
-        doc.MarkModified();
-}
-
 /// A selection that was made in order to add rides to a part's usage is undone.
-template <class Dialog>
-void RunUsagePanel(CKadzDoc& doc)
+template <class Panel>
+void CKadzDoc::RunUsagePanel()
 {
-    CSelectionGuard selection(doc);
-    Dialog dialog(nullptr, doc);
-    dialog.Run();
-    if (dialog.HasChanged())
-        doc.MarkModified();
-    if (!dialog.HasChangedSelection())
+    CSelectionGuard selection(*this);
+    Panel panel(nullptr, *this);
+    RunEditor(panel);
+    if (!panel.HasChangedSelection())
         selection.Dismiss();
 }
 
-} // namespace
-
 void CKadzDoc::OnHeartRateMonitors()
 {
-    RunEditor(*this, CMonitorPanelDlg(nullptr, *this));
+    RunEditor(CMonitorPanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnCycloComputers()
 {
     const CSelectionGuard selection(*this);
-    RunEditor(*this, CComputerPanelDlg(nullptr, *this));
+    RunEditor(CComputerPanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnWheels()
 {
-    RunUsagePanel<CWheelPanelDlg>(*this);
+    RunUsagePanel<CWheelPanelDlg>();
     MarkSettingsModified();
 }
 
 void CKadzDoc::OnTires()
 {
-    RunUsagePanel<CTirePanelDlg>(*this);
+    RunUsagePanel<CTirePanelDlg>();
 }
 
 void CKadzDoc::OnAttachments()
 {
-    RunUsagePanel<CAttachmentsDlg>(*this);
+    RunUsagePanel<CAttachmentsDlg>();
     MarkSettingsModified();
 }
 
 void CKadzDoc::OnEquipments()
 {
-    RunUsagePanel<CEquipmentPanelDlg>(*this);
+    RunUsagePanel<CEquipmentPanelDlg>();
     MarkSettingsModified();
 }
 
 void CKadzDoc::OnEquipmentAttachments()
 {
-    RunEditor(*this, CAttachEquipmentDlg(nullptr, *this));
+    RunEditor(CAttachEquipmentDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnGearingChart()
 {
-    RunEditor(*this, CGearingChartDlg(nullptr, *this));
+    RunEditor(CGearingChartDlg(nullptr, *this));
     UpdateAllViews(); // the calendar shows what the maintenance log has gained
     MarkSettingsModified();
 }
 
 void CKadzDoc::OnSpokeLength()
 {
-    RunEditor(*this, CSpokeLengthDlg(nullptr, *this));
+    RunEditor(CSpokeLengthDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnTrailseek()

@@ -8,44 +8,29 @@
 #include "records/dialogs/maintenance/schedule_dialogs.h"
 #include "records/maintenance/maint_log.h"
 
-namespace {
-
-/// For a panel whose records the calendar shows.
-void RunPanel(CKadzDoc& doc, CDialog&& panel)
-{
-    panel.Run();
-    if (panel.HasChanged())
-        doc.MarkModifiedAndRefresh();
-}
-
-} // namespace
-
 void CKadzDoc::OnMaintenanceTypes()
 {
-    CMaintTypesDlg panel(nullptr, *this);
-    panel.Run();
-    if (panel.HasChanged())
-        MarkModified();
+    RunEditor(CMaintTypesDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnMaintenanceLog()
 {
-    RunPanel(*this, CMaintPanelDlg(nullptr, *this));
+    RunEditorAndRefresh(CMaintPanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnMaintenanceScheduling()
 {
-    RunPanel(*this, CMaintSchedulePanelDlg(nullptr, *this));
+    RunEditorAndRefresh(CMaintSchedulePanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnEvents()
 {
-    RunPanel(*this, CEventPanelDlg(nullptr, *this));
+    RunEditorAndRefresh(CEventPanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnGeneralNotes()
 {
-    RunPanel(*this, CGeneralNotesDlg(nullptr, *this));
+    RunEditorAndRefresh(CGeneralNotesDlg(nullptr, *this));
     MarkSettingsModified();
 }
 

@@ -9,10 +9,7 @@
 
 void CKadzDoc::OnDefineGoals()
 {
-    CGoalPanelDlg panel(nullptr, *this);
-    panel.Run();
-    if (panel.HasChanged())
-        MarkModifiedAndRefresh();
+    RunEditorAndRefresh(CGoalPanelDlg(nullptr, *this));
     MarkSettingsModified();
 }
 
@@ -23,10 +20,7 @@ void CKadzDoc::OnAnalyseGoals()
 
 void CKadzDoc::OnFitnessEntries()
 {
-    CFitnessPanelDlg panel(nullptr, *this);
-    panel.Run();
-    if (panel.HasChanged())
-        MarkModifiedAndRefresh();
+    RunEditorAndRefresh(CFitnessPanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnFitnessOptions()
@@ -37,26 +31,17 @@ void CKadzDoc::OnFitnessOptions()
 
 void CKadzDoc::OnAddAccountRecords()
 {
-    CAccountRecordDlg dialog(nullptr, *this, m_currentDate);
-    dialog.Run();
-    if (dialog.HasChanged())
-        MarkModifiedAndRefresh();
+    RunEditorAndRefresh(CAccountRecordDlg(nullptr, *this, m_currentDate));
 }
 
 void CKadzDoc::OnAccountClasses()
 {
-    CAccountClassPanelDlg panel(nullptr, *this);
-    panel.Run();
-    if (panel.HasChanged())
-        MarkModified();
+    RunEditor(CAccountClassPanelDlg(nullptr, *this));
 }
 
 void CKadzDoc::OnAccountBrowser()
 {
-    CAccountBrowserDlg browser(nullptr, *this);
-    browser.Run();
-    if (browser.HasChanged())
-        MarkModifiedAndRefresh();
+    RunEditorAndRefresh(CAccountBrowserDlg(nullptr, *this));
     MarkSettingsModified();
 }
 

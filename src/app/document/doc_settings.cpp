@@ -9,11 +9,8 @@
 
 void CKadzDoc::OnPersonalInfo()
 {
-    CPersonalInfoDlg dialog(nullptr, personal);
-    dialog.Run();
     // The calendar marks the birthday.
-    if (dialog.HasChanged())
-        MarkModifiedAndRefresh();
+    RunEditorAndRefresh(CPersonalInfoDlg(nullptr, personal));
 }
 
 void CKadzDoc::OnDocumentInfo()

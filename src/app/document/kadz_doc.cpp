@@ -4,6 +4,7 @@
 #include "app/frame/child_frame.h"
 #include "app/frame/main_frame.h"
 #include "app/kadz_app.h"
+#include "ui/dialog/dialog.h"
 #include "util/app_options.h"
 
 namespace {
@@ -53,6 +54,20 @@ void CKadzDoc::MarkSettingsModified()
 {
     if (!m_readOnly && settings.IsDirty() && m_settingsCountAsChanges)
         MarkModified();
+}
+
+bool CKadzDoc::RunEditor(CDialog& editor)
+{
+    editor.Run();
+    if (editor.HasChanged())
+        MarkModified();
+    return editor.HasChanged();
+}
+
+void CKadzDoc::RunEditorAndRefresh(CDialog&& editor)
+{
+    if (RunEditor(editor))
+        UpdateAllViews();
 }
 
 void CKadzDoc::UpdateAllViews()

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class CDialog;
 class CKadzApp;
 enum class Report;
 
@@ -141,6 +142,13 @@ private:
     bool OnSaveDocument(const QString& path);
     /// The document now is what that file holds.
     void SetPathName(const QString& path);
+    /// Runs a dialog that edits the diary, and marks the document modified if it did. Returns whether it did.
+    bool RunEditor(CDialog& editor);
+    bool RunEditor(CDialog&& editor) { return RunEditor(editor); }
+    /// As `RunEditor`, for records that the calendar shows.
+    void RunEditorAndRefresh(CDialog&& editor);
+    template <class Panel>
+    void RunUsagePanel();
     void RunSetupGuide();
     void OnEntriesChanged();
 

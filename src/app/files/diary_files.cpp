@@ -180,7 +180,7 @@ void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath)
 
 QString GetDefaultListPath(DefaultList list)
 {
-    const std::string name = ListItem(TextList::DefaultListFiles, static_cast<int>(list));
+    const std::string name = ListItem(TextList::DefaultListFiles, list);
     return QDir(QCoreApplication::applicationDirPath()).filePath(ToQt(name));
 }
 

@@ -1,6 +1,7 @@
 #include "entries/dialogs/entry_options_dlg.h"
 
 #include "entries/entry_store.h"
+#include "model/settings/saved_choice.h"
 #include "ui/common/sport_bar.h"
 
 namespace {
@@ -15,7 +16,7 @@ Item Indented(QWidget* choices)
 } // namespace
 
 CEntryOptionsDlg::CEntryOptionsDlg(QWidget* parent, CDiary& diary)
-    : CDialog(parent, {}), m_diary(diary), m_sport(GetSavedSport(diary.settings, kSportKey))
+    : CDialog(parent, {}), m_diary(diary), m_sport(LoadSport(diary.settings, kSportKey))
 {
     for (const Sport sport : kSports)
         m_options.push_back(diary.entryOptions.Get(sport));
@@ -93,7 +94,7 @@ bool CEntryOptionsDlg::OnOK()
     StoreShownSport();
     for (const CEntryOptions& options : m_options)
         m_diary.entryOptions.Set(options);
-    m_diary.settings.SetInt(kSportKey, static_cast<int>(m_sport));
+    SaveEnum(m_diary.settings, kSportKey, m_sport);
     SetChanged();
     CreateDefaultGroups(m_diary);
     return true;

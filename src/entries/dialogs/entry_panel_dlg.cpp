@@ -3,6 +3,8 @@
 #include "entries/dialogs/passing_times_dlg.h"
 #include "entries/entry_rows.h"
 #include "entries/entry_store.h"
+#include "model/settings/saved_choice.h"
+#include "ui/common/date_order_field.h"
 #include "ui/common/progress_dlg.h"
 #include "ui/common/sport_bar.h"
 #include "util/text.h"
@@ -10,7 +12,7 @@
 namespace {
 
 constexpr SettingKey kSportKey{SettingsGroup::EntryPanel, 1};
-constexpr SettingKey kAscendingKey{SettingsGroup::EntryPanel, 2};
+constexpr SettingKey kOrderKey{SettingsGroup::EntryPanel, 2};
 
 SettingKey ShowAllKey(Sport sport)
 {
@@ -32,9 +34,9 @@ std::vector<ListColumn> ColumnsOf(Sport sport)
 
 CEntryPanelDlg::CEntryPanelDlg(QWidget* parent, CDiaryHost& host)
     : CListPanelDlg(parent, "Training entry control panel"), m_host(host), m_diary(host.GetDiary()),
-      m_sport(GetSavedSport(m_diary.settings, kSportKey)), m_ascending(m_diary.settings.GetBool(kAscendingKey, false))
+      m_sport(LoadSport(m_diary.settings, kSportKey)),
+      m_order(LoadDateOrder(m_diary.settings, kOrderKey, DateOrder::Descending))
 {
-    const Choices orders = {{"Ascending", true}, {"Descending", false}};
     SetBody(Column{SportBar("sport", m_sport),
                    ListWithButtons({.selection = CListView::Selection::Multiple},
                                    {Action("Edit check&points...", [this] { OnEditCheckpoints(); }),
@@ -42,7 +44,7 @@ CEntryPanelDlg::CEntryPanelDlg(QWidget* parent, CDiaryHost& host)
                                     Action("Delete te&xt notes", [this] { OnDeleteTextNotes(); }), Gap(),
                                     Action("&Select entries...", [this] { OnSelectEntries(); }),
                                     CheckField("showAll", "Show &all entries", m_showAll), Gap(),
-                                    Group{"Date &order", RadioField("order", m_ascending, orders)}}),
+                                    Group{"Date &order", DateOrderField(m_order, Qt::Vertical)}}),
                    CloseButton(HelpTopic::Entries)});
     List().Lines(16);
 
@@ -78,16 +80,8 @@ void CEntryPanelDlg::FillList()
 {
     const CEntryList& entries = GetEntryList();
     const auto progress = ShowListProgress(entries.CountSelected(), "EntryWaitLimit");
-    std::vector<int> keys;
-    for (const CEntry& entry : entries)
-        if (m_showAll || entry.IsSelected())
-            keys.push_back(entry.GetId());
-    if (!m_ascending)
-        std::ranges::reverse(keys);
-    List().SetKeys(std::move(keys), [this, &entries](int key) {
-        const CEntry* entry = entries.FindById(static_cast<Id>(key));
-        return entry ? DescribeEntry(m_diary, *entry) : Cells();
-    });
+    List().SetRecords(entries, m_showAll ? AllInOrder(entries, m_order) : SelectedInOrder(entries, m_order),
+                      [this](const CEntry& entry) { return DescribeEntry(m_diary, entry); });
 }
 
 std::string CEntryPanelDlg::GetCountText() const
@@ -128,9 +122,10 @@ void CEntryPanelDlg::OnEdit()
 
 bool CEntryPanelDlg::ConfirmDelete(std::size_t count) const
 {
+    const std::string sport = GetCurrent()->GetSportName();
     return !m_diary.setup.IsOptionSet(Option::ConfirmDeletingEntries) ||
-           AskYesNo(Printf("You have selected %zu %s training entr%s.\nDo you want to delete them?", count,
-                           GetCurrent()->GetSportName().c_str(), count == 1 ? "y" : "ies"),
+           AskYesNo("You have selected " + CountOf(count, sport + " training entry", sport + " training entries") +
+                        ".\nDo you want to delete them?",
                     Answer::No);
 }
 
@@ -179,8 +174,8 @@ void CEntryPanelDlg::OnSelectEntries()
 
 bool CEntryPanelDlg::OnOK()
 {
-    m_diary.settings.SetInt(kSportKey, static_cast<int>(m_sport));
-    m_diary.settings.SetBool(kAscendingKey, m_ascending);
+    SaveEnum(m_diary.settings, kSportKey, m_sport);
+    SaveDateOrder(m_diary.settings, kOrderKey, m_order);
     SaveShowAll();
     return true;
 }

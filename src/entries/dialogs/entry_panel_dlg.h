@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/dialogs/entry_flow.h"
+#include "model/date_order.h"
 #include "ui/lists/list_panel.h"
 
 /// Lists the entries of one sport at a time, to create, copy, edit and delete them.
@@ -37,6 +38,6 @@ private:
     CDiary& m_diary;
     Sport m_sport;
     Sport m_shownSport = m_sport;
-    bool m_ascending;
+    DateOrder m_order;
     bool m_showAll = false;
 };

@@ -1,15 +1,11 @@
 #include "entries/forms/entry_form.h"
 
 #include "util/app_options.h"
+#include "util/numbers.h"
 
 #include <cmath>
 
 namespace {
-
-bool IsSharedBySports(ObjectKind kind)
-{
-    return kind == ObjectKind::Rating || kind == ObjectKind::Weather;
-}
 
 bool ServesSport(const CKadzObject& object, Sport sport)
 {
@@ -43,11 +39,6 @@ std::string FieldOf(ObjectKind kind)
 {
     constexpr std::array kNames = {"bike", "trail", "trainingType", "rating", "weather", "road", "shoe", "ski"};
     return kNames.at(static_cast<std::size_t>(kind));
-}
-
-float RoundToTenths(float value)
-{
-    return static_cast<float>(std::round(value * 10.0) / 10.0);
 }
 
 EntryForm::EntryForm(const CDiary& diary, const CEntry& entry)

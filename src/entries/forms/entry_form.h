@@ -101,5 +101,3 @@ private:
 std::vector<ObjectKind> GetEntryObjectKinds(Sport sport);
 /// The name of the field that chooses an object of this kind.
 std::string FieldOf(ObjectKind kind);
-/// A proposal is a value that the user could have typed.
-float RoundToTenths(float value);

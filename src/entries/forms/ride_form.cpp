@@ -1,8 +1,10 @@
 #include "entries/forms/ride_form.h"
 
 #include "entries/forms/ride_checks.h"
+#include "model/equipment/carrier.h"
 #include "util/app_options.h"
 #include "util/number_text.h"
+#include "util/numbers.h"
 
 #include <cmath>
 
@@ -51,9 +53,7 @@ bool RideForm::ComputerHas(ComputerFunction function) const
 
 Id RideForm::GetWheelId(WheelPosition position) const
 {
-    if (!GetBike())
-        return 0;
-    return position == WheelPosition::Front ? GetBike()->GetFrontWheelId() : GetBike()->GetBackWheelId();
+    return GetBike() ? GetWheelIdAt(*GetBike(), position) : 0;
 }
 
 Id RideForm::GetTireId(WheelPosition position) const

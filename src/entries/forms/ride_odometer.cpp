@@ -3,6 +3,7 @@
 #include "platform/profile.h"
 #include "util/app_options.h"
 #include "util/number_text.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace {

@@ -36,11 +36,7 @@ bool CTimeInput::IsEmpty() const
 
 std::optional<float> CTimeInput::Read() const
 {
-    if (m_text == m_loadedText)
-        return m_loaded;
-    CDuration time = m_format;
-    time.Parse(m_text);
-    return time.IsValid() ? std::optional(time.GetValue()) : std::nullopt;
+    return m_text == m_loadedText ? m_loaded : ParseDuration(m_text, m_format);
 }
 
 std::optional<float> CTimeInput::ReadRequired() const

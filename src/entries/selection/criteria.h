@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entries/selection/range.h"
 #include "model/diary.h"
+#include "util/range.h"
 
 /// Tells whether a training entry matches.
 using Criterion = std::function<bool(const CEntry&)>;

@@ -16,9 +16,7 @@ Verdict CheckTime(std::string_view text, std::string field, std::string_view nou
 
 std::optional<float> ReadSeconds(std::string_view text)
 {
-    CDuration time;
-    time.Parse(Trim(text));
-    return time.IsValid() && !Trim(text).starts_with('-') ? std::optional(time.GetValue()) : std::nullopt;
+    return Trim(text).starts_with('-') ? std::nullopt : ParseDuration(Trim(text));
 }
 
 Verdict TimeRangeForm::Check() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entries/selection/range.h"
+#include "util/range.h"
 
 /// The bounds of the training-time criterion, as they are typed.
 struct TimeRangeForm

@@ -1,5 +1,6 @@
 #include "model/entries/entry.h"
 
+#include "util/duration.h"
 #include "util/numbers.h"
 #include "util/string_table.h"
 #include "util/week.h"
@@ -7,8 +8,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double kSecondsPerHour = 3600.0;
 
 /// The order of an entry's object ids in the diary and in the export.
 constexpr std::array kStoredKinds = {ObjectKind::Bike,         ObjectKind::Shoe,         ObjectKind::Ski,
@@ -44,6 +43,11 @@ std::string CEntry::GetSportName() const
     return ListItem(TextList::Sports, static_cast<int>(m_sport) - 1);
 }
 
+std::string CEntry::GetStartTimeText() const
+{
+    return m_startTime > 0.0f ? CClockTime(m_startTime, "hm").Format() : "";
+}
+
 int CEntry::GetWeekNumber() const
 {
     return ::GetWeekNumber(GetDate());
@@ -57,7 +61,8 @@ void CEntry::MarkAsTraining()
 
 float CEntry::GetAverageSpeedIn(Unit unit) const
 {
-    return m_exerciseTime > 0.0 ? static_cast<float>(GetDistanceIn(unit) * kSecondsPerHour / m_exerciseTime) : 0.0f;
+    const double distance = GetDistanceIn(unit);
+    return m_exerciseTime > 0.0 ? static_cast<float>(distance * kSecondsPerHour / m_exerciseTime) : 0.0f;
 }
 
 Unit CEntry::GetUnit(UnitKind kind) const

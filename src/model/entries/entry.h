@@ -41,6 +41,8 @@ public:
 
     /// After midnight; 0 when not given.
     float GetStartTime() const { return m_startTime; }
+    /// Hours and minutes on the 24-hour clock; empty when not given.
+    std::string GetStartTimeText() const;
     void SetStartTime(float seconds) { m_startTime = seconds; }
     float GetSleepTime() const { return Measured(m_sleepTime); }
     void SetSleepTime(float seconds) { m_sleepTime = seconds; }

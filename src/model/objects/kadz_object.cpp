@@ -16,7 +16,7 @@ CKadzObject::CKadzObject(ObjectKind kind, Sport sport, std::string name)
 
 std::string CKadzObject::GetKindName() const
 {
-    const std::string plural = ListItem(TextList::ObjectKinds, static_cast<int>(m_kind));
+    const std::string plural = ListItem(TextList::ObjectKinds, m_kind);
     return plural.substr(0, plural.size() - 1);
 }
 

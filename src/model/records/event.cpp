@@ -10,7 +10,7 @@ CKadzEvent::CKadzEvent(const CKadzEvent& other) : CBaseDate(other)
 
 std::string CKadzEvent::GetCommitmentText() const
 {
-    return ListItem(TextList::Commitments, static_cast<int>(m_commitment));
+    return ListItem(TextList::Commitments, m_commitment);
 }
 
 bool CKadzEvent::IsInNotifyWindow(CDate today) const

@@ -7,6 +7,11 @@ bool IsTimeGoal(GoalType type)
     return type == GoalType::TrailTime || type == GoalType::WeeklyBikeTime || type == GoalType::WeeklyTotalTime;
 }
 
+bool HasMarker(GoalType type)
+{
+    return type == GoalType::WeeklyBikeDistance || type == GoalType::WeeklyBikeTime;
+}
+
 ObjectKind GetGoalObjectKind(GoalType type)
 {
     switch (type) {

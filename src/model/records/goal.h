@@ -22,6 +22,8 @@ inline constexpr std::array kGoalTypes = {
 
 /// The target is seconds, not a distance.
 bool IsTimeGoal(GoalType type);
+/// The calendar marks the days on which such a goal was reached.
+bool HasMarker(GoalType type);
 /// What the object ids of such a goal name.
 ObjectKind GetGoalObjectKind(GoalType type);
 

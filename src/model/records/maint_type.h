@@ -23,6 +23,11 @@ public:
     void SetAccountClassId(Id id) { m_accountClassId = id; }
     MaintObjectType GetObjectType() const { return m_objectType; }
     void SetObjectType(MaintObjectType type) { m_objectType = type; }
+    /// A general type applies to every kind of object.
+    bool AppliesTo(MaintObjectType kind) const
+    {
+        return m_objectType == kind || m_objectType == MaintObjectType::General;
+    }
     const std::string& GetDescription() const { return m_description; }
     void SetDescription(std::string description) { m_description = std::move(description); }
 

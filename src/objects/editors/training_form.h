@@ -2,19 +2,14 @@
 
 #include "model/diary.h"
 #include "util/message_box.h"
+#include "util/range.h"
 
 /// The shares of the heart-rate time, in per cent, that a training should spend around its target zone.
 struct ZoneGoalForm
 {
-    struct Range
-    {
-        float min;
-        float max;
-    };
-
-    Range over;
-    Range within;
-    Range under;
+    Range<float> over;
+    Range<float> within;
+    Range<float> under;
 };
 
 /// The values of a training type beside those of its `ObjectForm`.

@@ -1,29 +1,13 @@
 #include "objects/equipment/equipment_attachment.h"
 
+#include "model/equipment/carrier.h"
 #include "util/message_box.h"
 #include "util/string_table.h"
 #include "util/text.h"
 
-std::optional<AttachKind> FindAttachKind(const CEquipmentTypeList& types, Id typeId)
-{
-    const CEquipmentType* type = types.FindById(typeId);
-    if (!type || type->GetAttachKind() > AttachKind::Tire)
-        return std::nullopt;
-    return type->GetAttachKind();
-}
-
 std::string GetAttachKindName(AttachKind kind)
 {
-    return ListItem(TextList::AttachKinds, static_cast<int>(kind));
-}
-
-const CBaseNameList& GetCarriers(const CDiary& diary, AttachKind kind)
-{
-    switch (kind) {
-    case AttachKind::Wheel: return diary.wheels;
-    case AttachKind::Tire: return diary.tires;
-    default: return diary.bikes;
-    }
+    return ListItem(TextList::AttachKinds, kind);
 }
 
 const CBaseName* FindHolder(const CDiary& diary, AttachKind kind, Id id)
@@ -33,12 +17,6 @@ const CBaseName* FindHolder(const CDiary& diary, AttachKind kind, Id id)
     case AttachKind::Tire: return diary.wheels.FindByTireId(id);
     default: return nullptr;
     }
-}
-
-const CBaseName* FindCarrier(const CDiary& diary, const CEquipment& item, Id id)
-{
-    const std::optional<AttachKind> kind = FindAttachKind(diary.equipmentTypes, item.GetTypeId());
-    return kind ? GetCarriers(diary, *kind).FindById(id) : nullptr;
 }
 
 Cells DescribeEquipment(const CEquipment& item, const CEquipmentTypeList& types)
@@ -74,7 +52,7 @@ bool AttachEquipment(CDiary& diary, CEquipment& item, const CBaseName& carrier, 
 
 bool ConfirmAndDetach(const CDiary& diary, CEquipment& item)
 {
-    const CBaseName* carrier = FindCarrier(diary, item, item.GetAttachedId());
+    const CBaseName* carrier = FindCarrier(diary, item);
     if (!AskYesNo({Msg::ConfirmClearAttachment, item.GetName(), carrier ? carrier->GetName() : "?"}, Answer::No))
         return false;
     Detach(item);

@@ -1,5 +1,6 @@
 #include "objects/equipment/mounting.h"
 
+#include "model/equipment/carrier.h"
 #include "util/message_box.h"
 
 namespace {
@@ -115,10 +116,7 @@ void CMounting::ForgetDeleted()
 
 Id CMounting::GetMountedWheelId() const
 {
-    const CBike* bike = GetBike();
-    if (!bike)
-        return 0;
-    return m_position == WheelPosition::Front ? bike->GetFrontWheelId() : bike->GetBackWheelId();
+    return GetBike() ? GetWheelIdAt(*GetBike(), m_position) : 0;
 }
 
 void CMounting::Mount(Id wheelId)

@@ -1,5 +1,6 @@
 #include "objects/equipment/part_forms.h"
 
+#include "model/equipment/carrier.h"
 #include "objects/equipment/equipment_attachment.h"
 
 WheelForm::WheelForm(const CWheel& wheel)

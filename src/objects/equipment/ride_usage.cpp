@@ -1,5 +1,7 @@
 #include "objects/equipment/ride_usage.h"
 
+#include "model/equipment/carrier.h"
+
 namespace {
 
 template <class Predicate>
@@ -21,25 +23,9 @@ Id PartAfterEditing(Id present, Id edited, bool marked)
 
 } // namespace
 
-std::vector<int> ListMarkedRides(const CBikeEntryList& rides, const RideMarks& marks, RideOrder order)
-{
-    std::vector<int> ids;
-    for (const CBikeEntry& ride : rides)
-        if (marks[ride.GetId()])
-            ids.push_back(ride.GetId());
-    if (order == RideOrder::Descending)
-        std::ranges::reverse(ids);
-    return ids;
-}
-
 RideMarks MarkSelectedRides(const CBikeEntryList& rides)
 {
     return MarkRides(rides, [](const CBikeEntry& ride) { return ride.IsSelected(); });
-}
-
-WheelPosition PositionOf(const CWheel& wheel)
-{
-    return wheel.IsFront() ? WheelPosition::Front : WheelPosition::Back;
 }
 
 RideMarks GetWheelUsage(const CBikeEntryList& rides, const CWheel& wheel)
@@ -74,6 +60,7 @@ RideMarks GetUsage(const CBikeEntryList& rides, const CIDBitArray& usage)
 void StoreUsage(const CBikeEntryList& rides, CIDBitArray& usage, const RideMarks& marks)
 {
     usage.ClearAll();
-    for (const int id : ListMarkedRides(rides, marks, RideOrder::Ascending))
-        usage.SetBit(static_cast<Id>(id), true);
+    for (const CBikeEntry& ride : rides)
+        if (marks[ride.GetId()])
+            usage.SetBit(ride.GetId(), true);
 }

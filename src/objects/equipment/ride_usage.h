@@ -7,14 +7,7 @@
 /// A set of rides, by their ids, as a usage editor works on it.
 using RideMarks = std::bitset<std::numeric_limits<Id>::max() + 1>;
 
-enum class RideOrder { Descending, Ascending };
-
-/// The ids of the marked rides.
-std::vector<int> ListMarkedRides(const CBikeEntryList& rides, const RideMarks& marks, RideOrder order);
 RideMarks MarkSelectedRides(const CBikeEntryList& rides);
-
-/// A front wheel counts at the front, and any other at the back.
-WheelPosition PositionOf(const CWheel& wheel);
 
 // Rides name their wheels and tires, so storing the usage of one takes the marked rides away from any other.
 RideMarks GetWheelUsage(const CBikeEntryList& rides, const CWheel& wheel);

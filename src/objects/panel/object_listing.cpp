@@ -1,5 +1,6 @@
 #include "objects/panel/object_listing.h"
 
+#include "model/settings/saved_choice.h"
 #include "objects/panel/object_usage.h"
 #include "util/app_options.h"
 #include "util/message_box.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr std::size_t kNameLength = 51;
 
 constexpr SettingKey kKindKey{SettingsGroup::ObjectPanel, 1};
 constexpr SettingKey kSportKey{SettingsGroup::ObjectPanel, 2};
@@ -18,14 +21,6 @@ constexpr SettingKey kActiveOnlyKey{SettingsGroup::ObjectPanel, 5};
 bool IsPerSport(const CKadzObjectList& objects)
 {
     return !objects.GetSports().empty();
-}
-
-std::string ShortName(const CKadzObject& object)
-{
-    constexpr std::size_t kLongestName = 51;
-    constexpr std::size_t kCutName = 48;
-    const std::string& name = object.GetName();
-    return name.size() > kLongestName ? Cut(name, kCutName) + "..." : name;
 }
 
 } // namespace
@@ -54,8 +49,8 @@ ObjectListing ObjectListing::Preset(const CDiary& diary, ObjectKind kind, Sport 
 
 void ObjectListing::Save(CDiary& diary) const
 {
-    diary.settings.SetInt(kKindKey, static_cast<int>(kind));
-    diary.settings.SetInt(kSportKey, static_cast<int>(sport));
+    SaveEnum(diary.settings, kKindKey, kind);
+    SaveEnum(diary.settings, kSportKey, sport);
     diary.settings.SetBool(kPerSportKey, IsPerSport(diary.Objects(kind)));
     diary.settings.SetWord(kSelectedKey, selectedId);
     diary.settings.SetBool(kActiveOnlyKey, activeOnly);
@@ -91,7 +86,7 @@ std::vector<ObjectRow> ListObjects(const CDiary& diary, const ObjectListing& lis
         const Id id = object.GetId();
         rows.push_back(
             {id,
-             {(showsIds ? Printf("%3d: ", id) : "") + ShortName(object), active ? "" : "-",
+             {(showsIds ? Printf("%3d: ", id) : "") + Shortened(object.GetName(), kNameLength), active ? "" : "-",
               showsUses ? std::to_string(uses[id]) : "n/a", id == objects.GetDefaultId(listing.sport) ? "<-" : ""}});
     }
     return rows;

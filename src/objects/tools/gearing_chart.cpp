@@ -1,5 +1,6 @@
 #include "objects/tools/gearing_chart.h"
 
+#include "model/settings/saved_choice.h"
 #include "objects/tools/round_up.h"
 #include "util/text.h"
 
@@ -11,13 +12,6 @@ constexpr SettingKey kLineStyle{SettingsGroup::GearingChart, 3};
 
 constexpr int kCogColumnTwips = 600;
 constexpr int kGearColumnTwips = 1000;
-
-template <class Enum>
-Enum ReadChoice(const CValueList& settings, SettingKey key, Enum last)
-{
-    const auto choice = static_cast<Enum>(settings.GetWord(key, 0));
-    return choice <= last ? choice : Enum{};
-}
 
 /// The biggest comes first, whichever way round they were entered.
 std::vector<int> GetChainwheels(const CBike& bike)
@@ -43,8 +37,9 @@ Chart EmptyChart(const GraphOptions& options)
 } // namespace
 
 GraphOptions::GraphOptions(const CValueList& settings)
-    : type(ReadChoice(settings, kGraphType, Type::Area)), bars(ReadChoice(settings, kBarStyle, Bars::Horizontal)),
-      lines(ReadChoice(settings, kLineStyle, Lines::WithSymbols))
+    : type(LoadWithin(settings, kGraphType, Type::Bars3D, Type::Area, Type::Bars3D)),
+      bars(LoadWithin(settings, kBarStyle, Bars::Vertical, Bars::Horizontal, Bars::Vertical)),
+      lines(LoadWithin(settings, kLineStyle, Lines::Plain, Lines::WithSymbols, Lines::Plain))
 {}
 
 void GraphOptions::StoreTo(CValueList& settings) const

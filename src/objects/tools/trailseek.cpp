@@ -18,16 +18,12 @@ void Serialize(CArchive& ar, TrailseekCriteria& criteria)
 
 std::optional<float> ParseTime(std::string_view text)
 {
-    CDuration time;
-    time.Parse(Trim(text));
-    if (Trim(text).empty() || !time.IsValid())
-        return std::nullopt;
-    return time.GetValue();
+    return Trim(text).empty() ? std::nullopt : ParseDuration(Trim(text));
 }
 
 Verdict CheckLimits(const TrailseekCriteria& criteria)
 {
-    constexpr SeekRange<int> kSkills{CTrail::kMinSkillLevel, CTrail::kMaxSkillLevel};
+    constexpr Range<int> kSkills{CTrail::kMinSkillLevel, CTrail::kMaxSkillLevel};
     if (criteria.skill.max < criteria.skill.min)
         return Refusal{"minSkill", "Maximum/Minimum skill level mismatch."};
     if (!kSkills.Contains(criteria.skill.min))
@@ -50,7 +46,7 @@ struct Distances
         ++count;
     }
 
-    SeekRange<float> range{std::numeric_limits<float>::max(), 0.0f};
+    Range<float> range{std::numeric_limits<float>::max(), 0.0f};
     double sum = 0.0;
     int count = 0;
 };

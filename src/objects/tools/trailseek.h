@@ -2,16 +2,7 @@
 
 #include "model/diary.h"
 #include "util/message_box.h"
-
-template <class Number>
-struct SeekRange
-{
-    /// Both ends count.
-    bool Contains(Number value) const { return value >= min && value <= max; }
-
-    Number min{};
-    Number max{};
-};
+#include "util/range.h"
 
 /// What a ride and its trail must be like for the trail to be found. Lengths are in the diary's units.
 struct TrailseekCriteria
@@ -22,10 +13,10 @@ struct TrailseekCriteria
     explicit TrailseekCriteria(const CValueList& settings);
     void StoreTo(CValueList& settings) const;
 
-    SeekRange<float> seconds;
-    SeekRange<std::uint16_t> skill{CTrail::kMinSkillLevel, CTrail::kMaxSkillLevel};
-    SeekRange<float> altitude;
-    SeekRange<float> distance;
+    Range<float> seconds;
+    Range<std::uint16_t> skill{CTrail::kMinSkillLevel, CTrail::kMaxSkillLevel};
+    Range<float> altitude;
+    Range<float> distance;
     bool selectedOnly = false;
     bool activeTrailsOnly = false;
     Time time = Time::Exercise;

@@ -1,5 +1,7 @@
 #include "records/accounting/account_filter.h"
 
+#include "util/date_range.h"
+
 namespace {
 
 constexpr SettingKey kFrom{SettingsGroup::AccountFilter, 1};
@@ -52,13 +54,7 @@ Verdict CheckFilterDates(const AccountFilter& filter)
 {
     if (filter.allDates)
         return {};
-    if (!filter.from.IsSet())
-        return Refusal{"from", Msg::InvalidDate, BoxIcon::Information};
-    if (!filter.to.IsSet())
-        return Refusal{"to", Msg::InvalidDate, BoxIcon::Information};
-    if (filter.from > filter.to)
-        return Refusal{"from", Msg::FromToDateMismatch, BoxIcon::Information};
-    return {};
+    return CheckDateRange(filter.from, filter.to, BoxIcon::Information, Msg::InvalidDate);
 }
 
 Verdict CheckFilterAmounts(const AccountFilter& filter)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "reports/frame/report_options.h"
+#include "model/date_order.h"
+#include "model/diary.h"
 #include "util/table.h"
 
 enum class AccountFilters { Used, Ignored };

@@ -53,6 +53,5 @@ void AddRepeats(CKadzEventList& events, const CKadzEvent& first, const std::vect
 Cells DescribeEvent(const CKadzEvent& event, Commitment commitment)
 {
     constexpr std::size_t kTitleLength = 35;
-    return {event.GetDateText(), Cut(event.GetTitle(), kTitleLength),
-            ListItem(TextList::Commitments, static_cast<int>(commitment))};
+    return {event.GetDateText(), Cut(event.GetTitle(), kTitleLength), ListItem(TextList::Commitments, commitment)};
 }

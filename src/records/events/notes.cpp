@@ -1,12 +1,13 @@
 #include "records/events/notes.h"
 
+#include "model/settings/saved_choice.h"
 #include "util/string_table.h"
 #include "util/text.h"
 
 namespace {
 
 constexpr SettingKey kByDateKey{SettingsGroup::Miscellaneous, 3};
-constexpr SettingKey kAscendingKey{SettingsGroup::Miscellaneous, 4};
+constexpr SettingKey kOrderKey{SettingsGroup::Miscellaneous, 4};
 constexpr std::size_t kListedTextLength = 35;
 
 std::ptrdiff_t RankOfType(const CGeneralNote* note)
@@ -54,33 +55,25 @@ Verdict CheckNote(const NoteForm& form)
 }
 
 NoteOrder::NoteOrder(const CValueList& settings)
-    : byDate(settings.GetBool(kByDateKey, true)), ascending(settings.GetBool(kAscendingKey, true))
+    : byDate(settings.GetBool(kByDateKey, true)), dates(LoadDateOrder(settings, kOrderKey, DateOrder::Ascending))
 {}
 
 void NoteOrder::Save(CValueList& settings) const
 {
-    settings.SetBool(kAscendingKey, ascending);
+    SaveDateOrder(settings, kOrderKey, dates);
     settings.SetBool(kByDateKey, byDate);
 }
 
-std::vector<int> SortNotes(const CGeneralNoteList& notes, const NoteOrder& order)
+std::vector<const CGeneralNote*> SortNotes(const CGeneralNoteList& notes, const NoteOrder& order)
 {
-    std::vector<const CGeneralNote*> sorted;
-    for (const CGeneralNote& note : notes)
-        sorted.push_back(&note);
-    if (!order.ascending)
-        std::ranges::reverse(sorted);
+    std::vector<const CGeneralNote*> sorted = AllInOrder(notes, order.dates);
     if (!order.byDate)
         std::ranges::stable_sort(sorted, {}, RankOfType);
-
-    std::vector<int> ids;
-    for (const CGeneralNote* note : sorted)
-        ids.push_back(note->GetId());
-    return ids;
+    return sorted;
 }
 
 Cells DescribeNote(const CGeneralNote& note)
 {
-    return {note.GetDateText(), ListItem(TextList::NoteTypes, static_cast<int>(note.GetType())),
+    return {note.GetDateText(), ListItem(TextList::NoteTypes, note.GetType()),
             Cut(FirstLine(note.GetText()), kListedTextLength)};
 }

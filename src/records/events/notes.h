@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/date_order.h"
 #include "model/records/general_note.h"
 #include "model/settings/value_list.h"
 #include "util/message_box.h"
@@ -27,11 +28,10 @@ struct NoteOrder
     explicit NoteOrder(const CValueList& settings);
     void Save(CValueList& settings) const;
 
-    bool byDate;    ///< Otherwise by type first.
-    bool ascending; ///< Of the dates.
+    bool byDate; ///< Otherwise by type first.
+    DateOrder dates;
 };
 
-/// The notes' ids in that order.
-std::vector<int> SortNotes(const CGeneralNoteList& notes, const NoteOrder& order);
+std::vector<const CGeneralNote*> SortNotes(const CGeneralNoteList& notes, const NoteOrder& order);
 /// Date, type and the start of the first line.
 Cells DescribeNote(const CGeneralNote& note);

@@ -1,5 +1,6 @@
 #include "records/goals/goal_form.h"
 
+#include "util/date_range.h"
 #include "util/duration.h"
 #include "util/number_text.h"
 #include "util/week.h"
@@ -8,12 +9,8 @@ namespace {
 
 Verdict CheckPeriod(const GoalForm& form)
 {
-    if (!form.from.IsSet())
-        return Refusal{"from", Msg::ErrorReadingDate};
-    if (!form.to.IsSet())
-        return Refusal{"to", Msg::ErrorReadingDate};
-    if (form.to < form.from)
-        return Refusal{"from", Msg::FromToDateMismatch};
+    if (Verdict refusal = CheckDateRange(form.from, form.to, BoxIcon::Exclamation))
+        return refusal;
     if (IsWeeklyGoal(form.type) && form.from.GetYear() != form.to.GetYear())
         return Refusal{"from", Msg::GoalDatesNotInSameYear};
     if (IsWeeklyGoal(form.type) && form.from == form.to)
@@ -31,11 +28,6 @@ GoalState GetOnlyState(GoalFilter filter)
 bool IsWeeklyGoal(GoalType type)
 {
     return HasMarker(type) || type == GoalType::WeeklyTotalTime;
-}
-
-bool HasMarker(GoalType type)
-{
-    return type == GoalType::WeeklyBikeDistance || type == GoalType::WeeklyBikeTime;
 }
 
 bool PassesFilter(const CGoal& goal, GoalFilter filter)
@@ -83,11 +75,7 @@ void GoalForm::StoreTo(CGoal& goal) const
 
 float GoalForm::GetTarget() const
 {
-    if (!IsTimeGoal(type))
-        return distance;
-    CDuration duration;
-    const float seconds = duration.Parse(time);
-    return duration.IsValid() ? seconds : 0.0f;
+    return IsTimeGoal(type) ? ParseDuration(time).value_or(0.0f) : distance;
 }
 
 Verdict CheckGoal(const GoalForm& form)

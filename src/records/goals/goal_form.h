@@ -5,8 +5,6 @@
 
 /// The target is for each week of the period, not for the whole of it.
 bool IsWeeklyGoal(GoalType type);
-/// The calendar marks the days on which such a goal was reached.
-bool HasMarker(GoalType type);
 
 /// Which goals are listed or analysed, by the numbers that a diary's settings hold.
 enum class GoalFilter : std::uint16_t { Old = 599, Active, All };

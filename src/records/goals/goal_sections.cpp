@@ -14,11 +14,6 @@ constexpr int kEntryListWidth = 79;
 constexpr int kTrailWidth = 44;
 constexpr std::array<ReportColumn, 5> kEntryColumns = {{{10, Align::Left}, {kTrailWidth, Align::Left}, {10}, {8}, {6}}};
 
-std::string Fixed(double value, int decimals = 1)
-{
-    return FormatNumber(value, -decimals);
-}
-
 std::string Time(double seconds)
 {
     return FormatSeconds(static_cast<float>(seconds));
@@ -90,7 +85,7 @@ public:
 private:
     std::string Distance(double distance, int decimals = 1) const
     {
-        return Fixed(distance, decimals) + " " + m_diary.setup.GetUnitName(UnitKind::Distance);
+        return Decimals(distance, decimals) + " " + m_diary.setup.GetUnitName(UnitKind::Distance);
     }
 
     const char* GetFieldText() const { return m_goal.UsesDistanceField() ? "dst field" : "difference in ODO values"; }
@@ -105,8 +100,8 @@ private:
         for (const CEntry* entry : m_analysis.GetCountedEntries())
             m_out.Row(kEntryColumns,
                       {entry->GetDateText(), ShortenedTrailName(m_diary.trails.FindById(entry->GetTrailId())),
-                       Time(entry->GetExerciseTime()), Fixed(m_analysis.GetDistanceOf(*entry)),
-                       Fixed(entry->GetAverageSpeedIn(m_diary.setup.GetUnit(UnitKind::Speed)))});
+                       Time(entry->GetExerciseTime()), Decimals(m_analysis.GetDistanceOf(*entry)),
+                       Decimals(entry->GetAverageSpeedIn(m_diary.setup.GetUnit(UnitKind::Speed)))});
         m_out.Rule('.', kEntryListWidth);
     }
 
@@ -118,8 +113,8 @@ private:
         if (reached)
             m_out.Line("Passed goal       : ", difference);
         else
-            m_out.Line("Missing           : ", difference, " (", Fixed(Ratio(-100.0 * surplus, m_analysis.GetTarget())),
-                       " %)");
+            m_out.Line("Missing           : ", difference, " (",
+                       Decimals(Ratio(-100.0 * surplus, m_analysis.GetTarget())), " %)");
         m_out.Line("Training count    : ", m_analysis.GetCount());
         if (!reached && IsActive() && m_analysis.GetCount() >= kLeastEntriesForEstimate)
             WriteGoalEstimate();
@@ -146,9 +141,9 @@ private:
         const double surplus = m_analysis.GetSurplus(m_analysis.Measure(week.distance, week.time));
         m_out.Write(Left(number, 4));
         if (m_goal.GetGoalType() != GoalType::WeeklyTotalTime)
-            cell(Fixed(week.distance, 2), 8);
+            cell(Decimals(week.distance, 2), 8);
         if (!m_isTime)
-            cell(Fixed(surplus), 10);
+            cell(Decimals(surplus), 10);
         cell(Time(week.time), 13);
         if (m_isTime)
             cell(TimeWithHours(surplus), 10);

@@ -1,9 +1,8 @@
 #include "records/maintenance/maint_entry_form.h"
 
+#include "model/records/serviced_objects.h"
 #include "records/maintenance/maint_costs.h"
-#include "records/maintenance/serviced_object.h"
-
-#include <cmath>
+#include "util/numbers.h"
 
 MaintEntryForm::MaintEntryForm(const CMaintEntry& entry, const CDiary& diary)
     : isNew(entry.GetId() == 0), objectType(entry.GetObjectType()),
@@ -41,8 +40,8 @@ float SuggestOdo(const MaintEntryForm& form, const CBikeEntryList& rides)
 {
     if (form.objectId == 0)
         return 0.0f;
-    const double usage = rides.GetUsageAt(form.date, form.objectId, form.objectType, form.unit);
-    return usage > 0.0 ? static_cast<float>(std::round(usage * 10.0) / 10.0) : 0.0f;
+    const float usage = rides.GetUsageAt(form.date, form.objectId, form.objectType, form.unit);
+    return usage > 0.0f ? RoundToTenths(usage) : 0.0f;
 }
 
 bool CanBookCost(const MaintEntryForm& form, const CDiary& diary)

@@ -1,7 +1,7 @@
 #include "records/maintenance/maint_log.h"
 
+#include "model/records/serviced_objects.h"
 #include "platform/profile.h"
-#include "records/maintenance/serviced_object.h"
 #include "util/app_options.h"
 #include "util/date_text.h"
 #include "util/message_box.h"
@@ -48,9 +48,9 @@ bool IsWanted(const CMaintEntryList& log, const CMaintEntry& entry)
 Cells DescribeMaintEntry(const CDiary& diary, const CMaintEntry& entry)
 {
     const CBaseName* object = FindServicedObject(diary, entry.GetObjectType(), entry.GetObjectId());
-    const CMaintType* type = diary.maintTypes.FindById(entry.GetTypeId(0));
     return {FormatDate(entry.GetDate()), object ? Cut(object->GetName(), kObjectNameLength) : "(unk. object)",
-            (type ? Cut(type->GetName(), kTypeNameLength) : "") + (entry.CountTypeIds() > 1 ? ",..." : "")};
+            Cut(diary.maintTypes.GetNameOf(entry.GetTypeId(0)), kTypeNameLength) +
+                (entry.CountTypeIds() > 1 ? ",..." : "")};
 }
 
 std::unique_ptr<CMaintEntry> NewEntryForSchedule(const CMaintSchedule& schedule, CDate date)

@@ -26,9 +26,7 @@ Number LeadingNumber(std::string_view text)
 
 std::optional<float> ParseTime(std::string_view text)
 {
-    CDuration time(0.0f, kTimeFormat);
-    time.Parse(Trim(text));
-    return time.IsValid() ? std::optional(time.GetValue()) : std::nullopt;
+    return ParseDuration(Trim(text), CDuration(0.0f, kTimeFormat));
 }
 
 std::string FormatTime(float seconds)

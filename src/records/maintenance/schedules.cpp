@@ -10,14 +10,9 @@ namespace {
 constexpr std::size_t kNameLength = 30;
 constexpr std::size_t kBikeNameLength = 15;
 
-std::string NameOrNothing(const CBaseName* record)
-{
-    return record ? record->GetName() : std::string();
-}
-
 std::string WholeTypeName(const CMaintSchedule& schedule)
 {
-    return ListItem(TextList::ScheduleTypes, static_cast<int>(schedule.GetScheduleType()));
+    return ListItem(TextList::ScheduleTypes, schedule.GetScheduleType());
 }
 
 std::string ProgressText(const CMaintSchedule& schedule)
@@ -54,7 +49,7 @@ void Execute(CMaintSchedule& schedule, CDate date, const CBikeEntryList& rides)
 Cells DescribeSchedule(const CDiary& diary, const CMaintSchedule& schedule)
 {
     return {Cut(schedule.GetName(), kNameLength), schedule.IsProtected() ? "p" : "",
-            Cut(NameOrNothing(diary.bikes.FindById(schedule.GetBikeId())), kBikeNameLength), WholeTypeName(schedule)};
+            Cut(diary.bikes.GetNameOf(schedule.GetBikeId()), kBikeNameLength), WholeTypeName(schedule)};
 }
 
 bool AreSchedulesChecked(const CSetup& setup)
@@ -94,8 +89,8 @@ Table TabulateDueSchedules(const CDiary& diary, const DueSchedules& due)
         table.rows.push_back({std::to_string(table.rows.size() + 1),
                               FormatDate(byDate ? schedule->GetDate() : schedule->GetNextDueDate()),
                               schedule->GetName(), WholeTypeName(*schedule),
-                              NameOrNothing(diary.maintTypes.FindById(schedule->GetMaintTypeId())),
-                              NameOrNothing(diary.bikes.FindById(schedule->GetBikeId())), ProgressText(*schedule),
+                              diary.maintTypes.GetNameOf(schedule->GetMaintTypeId()),
+                              diary.bikes.GetNameOf(schedule->GetBikeId()), ProgressText(*schedule),
                               schedule->IsMarkedDone() ? "Done" : "Not done"});
     }
     return table;

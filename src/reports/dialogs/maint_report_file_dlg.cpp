@@ -1,5 +1,6 @@
 #include "reports/dialogs/maint_report_file_dlg.h"
 
+#include "model/records/serviced_objects.h"
 #include "stats/last_maintenance.h"
 #include "ui/lists/list_view.h"
 #include "util/date_range.h"

@@ -1,6 +1,7 @@
 #include "reports/dialogs/report_dlg.h"
 
 #include "reports/dialogs/report_paths.h"
+#include "ui/common/date_order_field.h"
 #include "util/app_options.h"
 
 #include <QFileInfo>
@@ -24,7 +25,7 @@ ReportFile CReportDlg::GetFile() const
 Item CReportDlg::FileFields(const ReportFileTexts& texts)
 {
     CLineField* name = PathField("fileName", m_file.path);
-    name->setMinimumWidth(fontMetrics().averageCharWidth() * kPathCharacters);
+    SetLeastWidth(*name, kPathCharacters);
     name->OnChange([this] { UpdateAppend(); });
     m_append = CheckField("append", texts.append, m_file.append);
     UpdateAppend();
@@ -34,8 +35,8 @@ Item CReportDlg::FileFields(const ReportFileTexts& texts)
 
 Item CReportDlg::DateOrderGroup(const std::string& ascending, const std::string& descending)
 {
-    const Choices orders{{ascending, DateOrder::Ascending}, {descending, DateOrder::Descending}};
-    return Group{"Date &order", RadioField("order", m_options.order, orders)}.Named("orderGroup");
+    QWidget* order = DateOrderField(m_options.order, Qt::Vertical, ascending, descending);
+    return Group{"Date &order", order}.Named("orderGroup");
 }
 
 bool CReportDlg::CanAppend() const

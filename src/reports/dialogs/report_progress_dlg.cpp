@@ -25,7 +25,7 @@ CReportProgressDlg::CReportProgressDlg(const QString& path)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    const int lineWidth = fontMetrics().averageCharWidth() * kLineCharacters;
+    const int lineWidth = WidthOf(*this, kLineCharacters);
     QLabel* file = Label("file");
     file->setText("Writing to " + fontMetrics().elidedText(path, Qt::ElideMiddle, lineWidth));
     auto* lines = new QVBoxLayout(this);

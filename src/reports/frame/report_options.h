@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/date_order.h"
 #include "model/diary.h"
 
-enum class DateOrder { Ascending, Descending };
 /// What the schedule report tells of a schedule: its interval, or whether it is due.
 enum class ScheduleContents { Data, Status };
 
@@ -23,24 +23,3 @@ struct ReportOptions
     ScheduleContents scheduleContents = ScheduleContents::Data;
     bool sortByClass = false;
 };
-
-/// The records of a list that is kept by date.
-template <class List>
-auto AllInOrder(const List& list, DateOrder order)
-{
-    std::vector<const typename List::value_type*> records;
-    records.reserve(list.size());
-    for (const auto& record : list)
-        records.push_back(&record);
-    if (order == DateOrder::Descending)
-        std::ranges::reverse(records);
-    return records;
-}
-
-template <class List>
-auto SelectedInOrder(const List& list, DateOrder order)
-{
-    auto records = AllInOrder(list, order);
-    std::erase_if(records, [](const CBase* record) { return !record->IsSelected(); });
-    return records;
-}

@@ -44,12 +44,6 @@ std::string WithUnit(double value, const CSetup& setup, UnitKind kind, int decim
     return Decimals(value, decimals) + ' ' + setup.GetUnitName(kind);
 }
 
-std::string NameOf(const CKadzObjectList& objects, Id id, std::string_view otherwise)
-{
-    const CKadzObject* object = objects.FindById(id);
-    return object ? object->GetName() : std::string(otherwise);
-}
-
 std::string LabelOf(ObjectKind kind)
 {
     // The labels have these two the other way round.
@@ -57,7 +51,7 @@ std::string LabelOf(ObjectKind kind)
         kind = ObjectKind::RoadCondition;
     else if (kind == ObjectKind::RoadCondition)
         kind = ObjectKind::Weather;
-    return ListItem(TextList::ObjectReferenceLabels, static_cast<int>(kind));
+    return ListItem(TextList::ObjectReferenceLabels, kind);
 }
 
 void WriteObjectRefLine(CReportText& out, const CDiary& diary, const CEntry& entry, ObjectKind kind)

@@ -7,8 +7,6 @@
 
 /// "12.5 km", for a value that is in the diary's unit of that kind.
 std::string WithUnit(double value, const CSetup& setup, UnitKind kind, int decimals = 1);
-/// The name of the object with that id, or `otherwise` when it is gone.
-std::string NameOf(const CKadzObjectList& objects, Id id, std::string_view otherwise = {});
 /// "Bike", "Training type".
 std::string LabelOf(ObjectKind kind);
 

@@ -1,6 +1,6 @@
+#include "model/records/serviced_objects.h"
 #include "reports/frame/report_sections.h"
 #include "reports/maintenance/maintenance_reports.h"
-#include "stats/last_maintenance.h"
 #include "util/currency.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
@@ -41,8 +41,7 @@ std::string_view KindLabel(MaintObjectType kind)
 
 const CBaseName* FindSelectedObject(const CDiary& diary, const CMaintEntry& service)
 {
-    const CBaseNameList* objects = FindServicedObjects(diary, service.GetObjectType());
-    const CBaseName* object = objects ? objects->FindById(service.GetObjectId()) : nullptr;
+    const CBaseName* object = FindServicedObject(diary, service.GetObjectType(), service.GetObjectId());
     return object && object->IsSelected() ? object : nullptr;
 }
 
@@ -111,7 +110,7 @@ void WriteService(CReportText& out, const CDiary& diary, const CMaintEntry& serv
 
 void WriteTotals(CReportText& out, const LogTotals& totals, const std::string& currency)
 {
-    out.Line(totals.count, totals.count == 1 ? " maintenance entry" : " maintenance entries", " written.");
+    out.Line(CountOf(totals.count, "maintenance entry", "maintenance entries"), " written.");
     if (totals.cost > 0.0)
         out.Line("Total cost for all maintenances: ", Decimals(totals.cost, 2), " ", currency, ".");
     if (totals.time > 0.0) {

@@ -23,7 +23,7 @@ void WriteProperty(CReportText& out, const CKadzProperty& property)
     for (const EntryData data : kEntryData) {
         const int index = static_cast<int>(data);
         out.Write("  Disable ", Left(ListItem(TextList::PropertySwitches, index), 15), " : ",
-                  Left(ListItem(TextList::SwitchStates, static_cast<int>(property.GetFlag(data))), 7));
+                  Left(ListItem(TextList::SwitchStates, property.GetFlag(data)), 7));
         if (index % 2 == 1)
             out.Line();
     }

@@ -104,8 +104,7 @@ void WriteZoneGoals(CReportText& out, const CTraining& type, const Entries& entr
         sums.AddTotals(*entry);
     const double total = sums.GetHrmTotalTime();
     const auto writeGoal = [&](GoalRange zone, float lowest, float highest, float time) {
-        out.Write(Right(ListItem(TextList::ZoneGoals, static_cast<int>(zone)), 12),
-                  Printf(": %5.1f%% - %5.1f%%", lowest, highest));
+        out.Write(Right(ListItem(TextList::ZoneGoals, zone), 12), Printf(": %5.1f%% - %5.1f%%", lowest, highest));
         out.Line(total > 0.0 ? Printf("   (%5.1f%%)", time * 100.0 / total) : "");
     };
     out.Line("  HRM goals      : ");

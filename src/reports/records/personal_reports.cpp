@@ -80,7 +80,7 @@ void WriteFitnessReport(CReportText& out, const CDiary& diary, const ReportOptio
 void WriteGeneralNotesReport(CReportText& out, const CDiary& diary, const ReportOptions&)
 {
     for (const CGeneralNote& note : diary.notes) {
-        const std::string type = ListItem(TextList::NoteTypes, static_cast<int>(note.GetType()));
+        const std::string type = ListItem(TextList::NoteTypes, note.GetType());
         out.Line("Date: ", FormatDate(note.GetDate()), "   Type: ", type.empty() ? "Unknown" : type);
         WriteTextAndRule(out, note.GetText());
     }

@@ -16,7 +16,7 @@ enum class SummaryItem { Title, Count, ExerciseTime, ElapsedTime, TimeSpread, Di
 
 std::string TextOf(SummaryItem item)
 {
-    return ListItem(TextList::SummaryLabels, static_cast<int>(item));
+    return ListItem(TextList::SummaryLabels, item);
 }
 
 void WriteSummaryLine(CReportText& out, std::string_view label, const Piece& value)

@@ -2,6 +2,7 @@
 #include "reports/training/ride_totals.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
+#include "util/text.h"
 
 namespace {
 
@@ -42,5 +43,5 @@ void WriteRaceReport(CReportText& out, const CDiary& diary, const ReportOptions&
         }
     }
     if (written > 0)
-        out.Line("Total of ", written, written == 1 ? " training entry" : " training entries", " written.");
+        out.Line("Total of ", CountOf(written, "training entry", "training entries"), " written.");
 }

@@ -34,12 +34,6 @@ Layout LayoutOf(Sport sport)
     }
 }
 
-std::string Shortened(const std::string& name, std::size_t width)
-{
-    const std::string dots = "...";
-    return name.size() > width ? Cut(name, width - dots.size()) + dots : name;
-}
-
 void WriteHead(CReportText& out, const Layout& layout)
 {
     out.Write(Left("Date", kDateWidth));
@@ -56,7 +50,7 @@ void WriteEntry(CReportText& out, const CDiary& diary, const Layout& layout, con
 {
     out.Write(Left(entry.GetDate().Format(DateStyle().GetDateFormat()), kDateWidth));
     for (const auto [kind, width] : layout.names)
-        out.Write(" ", Left(Shortened(NameOf(diary.Objects(kind), entry.GetObjectId(kind)), width), width));
+        out.Write(" ", Left(Shortened(diary.Objects(kind).GetNameOf(entry.GetObjectId(kind)), width), width));
 
     const std::string time = FormatSeconds(entry.GetExerciseTime());
     const std::string distance = Decimals(entry.GetDistanceIn(diary.setup.GetUnit(UnitKind::Distance)));

@@ -6,8 +6,8 @@ void WriteBikeEntryTextReport(CReportText& out, const CDiary& diary, const Repor
 {
     for (const CBikeEntry* ride : SelectedInOrder(diary.bikeEntries, options.order)) {
         out.Line("Training date : ", FormatDate(ride->GetDate()));
-        out.Line("Bike          : ", NameOf(diary.bikes, ride->GetBikeId(), "<Uknown>"));
-        out.Line("Trail         : ", NameOf(diary.trails, ride->GetTrailId(), "<Unknown>"));
+        out.Line("Bike          : ", diary.bikes.GetNameOf(ride->GetBikeId(), "<Uknown>"));
+        out.Line("Trail         : ", diary.trails.GetNameOf(ride->GetTrailId(), "<Unknown>"));
         WriteDescriptionText(out, ride->GetText());
         out.Rule('-');
         out.Line();

@@ -15,7 +15,7 @@ constexpr PeriodSumsLayout kSumsLayout{.weekTimeWidth = 56, .monthLabelWidth = 5
 void WriteSet(CReportText& out, const CDiary& diary, const CWTypeEntry& set, std::string_view unitName)
 {
     const CWeightTraining* type = diary.trainingTypes.FindWeightTraining(set.GetTrainingTypeId());
-    const std::string name = NameOf(diary.trainingTypes, set.GetTrainingTypeId());
+    const std::string name = diary.trainingTypes.GetNameOf(set.GetTrainingTypeId());
     out.Write(Right(set.GetSetNumber(), 3), " ", Left(Cut(name, kNameWidth), kNameWidth), " ",
               Right(set.GetRepetitions(), 4));
     if (type && type->GetWeightsNotInUse())

@@ -79,7 +79,7 @@ void WriteYearlyCompare(CReportText& out, const CSetup& setup, const RidesByYear
     const int thisYear = CDate::Today().GetYear();
     const std::vector<int> comparedYears = GetComparedYears(years, thisYear);
     const int width = 24 + kCompareColumn * static_cast<int>(comparedYears.size());
-    const std::string item = ListItem(TextList::CompareKinds, static_cast<int>(measure));
+    const std::string item = ListItem(TextList::CompareKinds, measure);
     const std::string title = "Compare report: " + item + ".";
 
     out.EmptyLines(2);

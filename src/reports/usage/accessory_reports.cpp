@@ -1,5 +1,6 @@
 // The reports on the cyclo-computers and on the equipment, both of which keep the set of their rides themselves.
 
+#include "model/equipment/carrier.h"
 #include "reports/frame/report_sections.h"
 #include "reports/training/ride_totals.h"
 #include "reports/usage/usage_reports.h"
@@ -55,7 +56,7 @@ void WriteComputerTable(CReportText& out, const CDiary& diary, const Rides& ride
     out.Rule('-', kTableWidth);
     for (const CBikeEntry* ride : rides)
         out.Line(Left(FormatDate(ride->GetDate()), 20), "  ",
-                 Left(Cut(NameOf(diary.bikes, ride->GetBikeId()), kBikeWidth), kBikeWidth), figures(*ride));
+                 Left(Cut(diary.bikes.GetNameOf(ride->GetBikeId()), kBikeWidth), kBikeWidth), figures(*ride));
     out.Rule('-', kTableWidth);
     const CBikeEntry total = SumOf(rides);
     out.Line(Left(Printf("Used %d times", total.GetCount()), 16), Right("Total", 28), "  ", figures(total));
@@ -65,8 +66,7 @@ void WriteComputerTable(CReportText& out, const CDiary& diary, const Rides& ride
 
 std::string TypeNameOf(const CDiary& diary, const CEquipment& item)
 {
-    const CEquipmentType* type = diary.equipmentTypes.FindById(item.GetTypeId());
-    return type ? type->GetName() : "[Unknown type]";
+    return diary.equipmentTypes.GetNameOf(item.GetTypeId(), "[Unknown type]");
 }
 
 void WriteEquipmentSummary(CReportText& out, const CDiary& diary, const CEquipmentRides& rides)

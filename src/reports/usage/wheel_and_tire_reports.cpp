@@ -1,3 +1,4 @@
+#include "model/equipment/carrier.h"
 #include "reports/frame/report_sections.h"
 #include "reports/training/ride_totals.h"
 #include "reports/usage/usage_reports.h"
@@ -17,13 +18,12 @@ std::string_view StatusText(const auto& part)
 /// "  @Racer" for a wheel that is mounted.
 std::string BikeSuffix(const CDiary& diary, const CWheel& wheel)
 {
-    const CBike* bike = diary.bikes.FindByAttachment(BikeAttachment::Wheel, wheel.GetId());
-    return bike ? "  @" + bike->GetName() : "";
+    return CarrierSuffix(diary.bikes.FindByAttachment(BikeAttachment::Wheel, wheel.GetId()));
 }
 
 std::string BikeCell(const CDiary& diary, const CBikeEntry& ride, std::string_view unknown)
 {
-    return Left(Cut(NameOf(diary.bikes, ride.GetBikeId(), unknown), kBikeWidth), kBikeWidth);
+    return Left(Cut(diary.bikes.GetNameOf(ride.GetBikeId(), unknown), kBikeWidth), kBikeWidth);
 }
 
 /// The two columns with which every line of both tables ends.
@@ -103,7 +103,7 @@ void WriteTireHead(CReportText& out, const CDiary& diary, const CTire& tire)
 {
     const CWheel* wheel = diary.wheels.FindByTireId(tire.GetId());
     out.Line();
-    out.Line("Tire name : ", tire.GetName(), wheel ? "  @" + wheel->GetName() + BikeSuffix(diary, *wheel) : "");
+    out.Line("Tire name : ", tire.GetName(), wheel ? CarrierSuffix(wheel) + BikeSuffix(diary, *wheel) : "");
     out.Line("Created   : ", FormatDate(tire.GetCreatedDate()));
     out.Line("Tire type : ", diary.tireTypes.FindByIdOrUnknown(tire.GetTireTypeId()).GetName());
     out.Line("Status    : ", StatusText(tire));
@@ -139,7 +139,7 @@ void WriteWheelUsageReport(CReportText& out, const CDiary& diary, const ReportOp
 {
     const Rides selected = SelectedInOrder(diary.bikeEntries, options.order);
     for (const CWheel& wheel : diary.wheels) {
-        const WheelPosition position = wheel.IsFront() ? WheelPosition::Front : WheelPosition::Back;
+        const WheelPosition position = PositionOf(wheel);
         const Rides rides =
             RidesWhere(selected, [&](const CBikeEntry* ride) { return ride->GetWheelId(position) == wheel.GetId(); });
         WriteWheelHead(out, diary, wheel);

@@ -35,10 +35,8 @@ std::string FormatValue(const CSummaryEntry& sum, const CViewOption& option, Spo
 
 bool IsMarkedInMonth(const CGoal& goal, const DateParts& shown)
 {
-    const GoalType type = goal.GetGoalType();
-    return (type == GoalType::WeeklyBikeDistance || type == GoalType::WeeklyBikeTime) &&
-           goal.GetFromDate().GetYear() == shown.year && goal.GetFromDate().GetMonth() <= shown.month &&
-           shown.month <= goal.GetToDate().GetMonth();
+    return HasMarker(goal.GetGoalType()) && goal.GetFromDate().GetYear() == shown.year &&
+           goal.GetFromDate().GetMonth() <= shown.month && shown.month <= goal.GetToDate().GetMonth();
 }
 
 /// The day of the ride with which the week's sum reached the goal's target; missing when it did not.

@@ -1,5 +1,6 @@
 #include "stats/dialogs/last_maintenance_dlg.h"
 
+#include "model/records/serviced_objects.h"
 #include "stats/last_maintenance.h"
 #include "stats/view_settings.h"
 
@@ -46,5 +47,5 @@ void CViewLastMaintenanceDlg::FillObjectCombo()
     m_objectId = Diary().settings.GetWord(LastObjectKey(m_kind), 0);
     Find<CChoiceField>("object").SetChoices(NamesOf(*FindServicedObjects(Diary(), m_kind)));
     for (CMaintType& type : m_document.maintTypes)
-        type.SetSelected(AppliesTo(type, m_kind));
+        type.SetSelected(type.AppliesTo(m_kind));
 }

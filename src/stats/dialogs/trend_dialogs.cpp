@@ -32,7 +32,7 @@ CViewFitnessDataDlg::CViewFitnessDataDlg(QWidget* parent, CDiaryHost& host)
 {
     Choices views;
     for (const FitnessView view : MeasuredFitnessViews(Diary()))
-        views.emplace_back(ListItem(TextList::FitnessViews, static_cast<int>(view)), view);
+        views.emplace_back(ListItem(TextList::FitnessViews, view), view);
     SetChartBody({Labelled("&View:", ChoiceField("view", m_settings.view, views)),
                   CheckField("mean", "Show &mean", m_settings.showMean),
                   CheckField("symbols", "Show sy&mbols", m_settings.showSymbols),

@@ -1,5 +1,6 @@
 #include "stats/dialogs/usage_dialogs.h"
 
+#include "model/equipment/carrier.h"
 #include "stats/usage.h"
 
 namespace {

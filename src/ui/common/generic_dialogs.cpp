@@ -3,9 +3,8 @@
 CTextViewDlg::CTextViewDlg(QWidget* parent, const std::string& title, std::string text)
     : CDialog(parent, "View " + title), m_text(std::move(text))
 {
-    QPlainTextEdit* view = NotesField("text", m_text, 14);
-    view->setReadOnly(true);
-    view->setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+    QPlainTextEdit* view = NotesView("text", m_text, 14);
+    SetLeastWidth(*view, 56);
     SetBody(Column{view, CloseButton()});
     FocusControl("Close");
 }

@@ -9,7 +9,7 @@ constexpr int kLeastCharacters = 64;
 CPickListDlg::CPickListDlg(QWidget* parent, const std::string& title, std::vector<ListColumn> columns)
     : CDialog(parent, title), m_list(ListView("list", std::move(columns), CListView::Selection::Multiple))
 {
-    m_list->setMinimumWidth(fontMetrics().averageCharWidth() * kLeastCharacters);
+    SetLeastWidth(*m_list, kLeastCharacters);
 }
 
 void CPickListDlg::SetListBody(const std::string& label, const Item& options)

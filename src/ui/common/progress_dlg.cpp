@@ -23,7 +23,7 @@ CProgressDlg::CProgressDlg() : QDialog(TopWindow()), m_step(Label("step", "Initi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_step->setAlignment(Qt::AlignCenter);
-    m_step->setMinimumSize(fontMetrics().averageCharWidth() * 52, fontMetrics().height() * 4);
+    m_step->setMinimumSize(WidthOf(*this, 52), fontMetrics().height() * 4);
     (new QVBoxLayout(this))->addWidget(m_step);
 }
 

@@ -47,9 +47,3 @@ CSportBar* SportBar(const std::string& name, Sport& sport)
 {
     return new CSportBar(name, sport);
 }
-
-Sport GetSavedSport(const CValueList& settings, SettingKey key)
-{
-    const auto sport = static_cast<Sport>(settings.GetInt(key, 0));
-    return IsSport(sport) ? sport : Sport::Bicycle;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/settings/value_list.h"
 #include "model/sport.h"
 #include "ui/dialog/field.h"
 
@@ -23,6 +22,3 @@ private:
 };
 
 CSportBar* SportBar(const std::string& name, Sport& sport);
-
-/// The sport that a dialog was left on; the bicycle when the setting names none.
-Sport GetSavedSport(const CValueList& settings, SettingKey key);

@@ -1,5 +1,6 @@
 #include "ui/dialog/choice_fields.h"
 
+#include "platform/code_page.h"
 #include "ui/dialog/text_fields.h"
 #include "ui/qt_text.h"
 
@@ -78,6 +79,12 @@ Choices ChoicesOf(const std::vector<std::string>& texts, int firstValue)
 Choices ChoicesOf(TextList list, int firstValue)
 {
     return ChoicesOf(ListItems(list), firstValue);
+}
+
+Choices SortedByText(Choices choices)
+{
+    std::ranges::stable_sort(choices, LessIgnoringCase, &Choice::text);
+    return choices;
 }
 
 CChoiceField::CChoiceField(const std::string& name, Binding<int> value, const Choices& choices)

@@ -26,6 +26,8 @@ using Choices = std::vector<Choice>;
 /// The texts, standing for `firstValue` and the numbers after it.
 Choices ChoicesOf(const std::vector<std::string>& texts, int firstValue = 0);
 Choices ChoicesOf(TextList list, int firstValue = 0);
+/// In the order of the texts, ignoring case.
+Choices SortedByText(Choices choices);
 
 /// The names of the records that pass the test, standing for their ids.
 template <class List, class Predicate>

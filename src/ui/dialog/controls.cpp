@@ -8,11 +8,6 @@
 
 namespace {
 
-int WidthOf(const QWidget& widget, int characters)
-{
-    return widget.fontMetrics().averageCharWidth() * characters;
-}
-
 /// Palettes have no greyed form of the placeholders' colour, so a greyed hint takes that of other texts.
 class CHintGreyer : public QObject
 {
@@ -67,7 +62,16 @@ QLabel* NameLabel(const std::string& name, const std::string& text)
 {
     QLabel* label = Label(name, text);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setMinimumWidth(WidthOf(*label, 22));
+    SetLeastWidth(*label, 22);
+    return label;
+}
+
+QLabel* Figure(const std::string& name, const std::string& text)
+{
+    QLabel* label = Label(name, text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
     return label;
 }
 
@@ -83,7 +87,7 @@ QLabel* Paragraph(const std::string& name, const std::string& text)
 {
     QLabel* label = Label(name, text);
     label->setWordWrap(true);
-    label->setMinimumWidth(WidthOf(*label, 48));
+    SetLeastWidth(*label, 48);
     return label;
 }
 
@@ -96,4 +100,14 @@ QLabel* WeekdayLabel(const std::string& name, CDateField& field)
             label->setText(ToQt(GetWeekdayName(*date)));
     });
     return label;
+}
+
+int WidthOf(const QWidget& widget, int characters)
+{
+    return widget.fontMetrics().averageCharWidth() * characters;
+}
+
+void SetLeastWidth(QWidget& widget, int characters)
+{
+    widget.setMinimumWidth(WidthOf(widget, characters));
 }

@@ -19,9 +19,15 @@ QPushButton* Button(const std::string& name, const std::string& text, std::funct
 QLabel* Label(const std::string& name, const std::string& text = {});
 /// As `Label`, for a name of any length: it takes the room that there is, and does not ask for more.
 QLabel* NameLabel(const std::string& name, const std::string& text = {});
+/// As `Label`, in bold: a result that the dialog is there to show.
+QLabel* Figure(const std::string& name, const std::string& text = {});
 /// A quiet remark, such as a field's format.
 QLabel* Hint(const std::string& name, const std::string& text = {});
 /// Sentences that wrap at the dialog's width.
 QLabel* Paragraph(const std::string& name, const std::string& text = {});
 /// The weekday of the date in a field; it keeps itself up to date.
 QLabel* WeekdayLabel(const std::string& name, CDateField& field);
+
+/// The room that so many characters of the widget's font take on average.
+int WidthOf(const QWidget& widget, int characters);
+void SetLeastWidth(QWidget& widget, int characters);

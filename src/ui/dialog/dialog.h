@@ -64,6 +64,7 @@ protected:
     void SetChanged() { m_changed = true; }
     /// Runs a dialog from this one, and takes over its changed flag.
     bool RunNested(CDialog& dialog);
+    bool RunNested(CDialog&& dialog) { return RunNested(dialog); }
 
     /// The handler runs after every edit that the user makes.
     void OnChange(Names fields, const Handler& handler);

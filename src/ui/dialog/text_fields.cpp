@@ -343,6 +343,13 @@ CLineField* TextField(const std::string& name, std::string& text, int maxLength)
     return field;
 }
 
+CLineField* NumberTextField(const std::string& name, std::string& text, int characters)
+{
+    CLineField* field = TextField(name, text)->Width(characters);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
+}
+
 CLineField* PathField(const std::string& name, QString& path)
 {
     return new CPathField(name, path);
@@ -351,6 +358,13 @@ CLineField* PathField(const std::string& name, QString& path)
 QPlainTextEdit* NotesField(const std::string& name, std::string& text, int lines, int maxLength)
 {
     return new CNotesField(name, text, lines, maxLength);
+}
+
+QPlainTextEdit* NotesView(const std::string& name, std::string& text, int lines)
+{
+    QPlainTextEdit* view = NotesField(name, text, lines);
+    view->setReadOnly(true);
+    return view;
 }
 
 CDateField* DateField(const std::string& name, CDate& date, DateFields fields)

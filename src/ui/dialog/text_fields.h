@@ -96,11 +96,15 @@ private:
 
 /// `maxLength` 0 sets no limit.
 CLineField* TextField(const std::string& name, std::string& text, int maxLength = 0);
+/// A number that the dialog's rules parse and refuse themselves, in a field so many characters wide.
+CLineField* NumberTextField(const std::string& name, std::string& text, int characters);
 /// A file name, which may hold any character.
 CLineField* PathField(const std::string& name, QString& path);
 /// Several lines, about `lines` high. Tab moves on to the next field.
 QPlainTextEdit* NotesField(const std::string& name, std::string& text, int lines = 4, int maxLength = 0);
 
+/// As `NotesField`, for a text that can be scrolled and copied but not changed.
+QPlainTextEdit* NotesView(const std::string& name, std::string& text, int lines = 4);
 CDateField* DateField(const std::string& name, CDate& date, DateFields fields = DateFields::All);
 
 /// A time span in a format such as "hms" or "hm". Empty is 0; an unreadable text is refused at OK with "Error reading

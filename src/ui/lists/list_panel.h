@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/date_order.h"
 #include "ui/dialog/dialog.h"
 #include "ui/lists/list_view.h"
 
@@ -63,7 +64,6 @@ class CRecordPanelDlg : public CListPanelDlg
 {
 protected:
     using Record = typename Records::value_type;
-    enum class Order { Ascending, Descending };
 
     CRecordPanelDlg(QWidget* parent, const std::string& title, Records& records)
         : CListPanelDlg(parent, title), m_records(records)
@@ -92,18 +92,11 @@ protected:
     }
 
     /// A `FillList` for a long list that is shown in the records' own order, or its reverse.
-    void FillInOrder(Order order)
+    void FillInOrder(DateOrder order)
     {
-        std::vector<int> ids;
-        for (const Record& record : m_records)
-            if (IsListed(record))
-                ids.push_back(record.GetId());
-        if (order == Order::Descending)
-            std::ranges::reverse(ids);
-        List().SetKeys(std::move(ids), [this](int id) {
-            const Record* record = m_records.FindById(static_cast<Id>(id));
-            return record ? Describe(*record) : Cells();
-        });
+        const auto isListed = [this](const Record& record) { return IsListed(record); };
+        List().SetRecords(m_records, RecordsInOrder(m_records, order, isListed),
+                          [this](const Record& record) { return Describe(record); });
     }
 
     bool CanEdit() const override { return List().GetSelectedKeys().size() == 1; }

@@ -39,8 +39,21 @@ public:
 
     void SetRows(std::vector<ListRow> rows);
     void SetChoices(const Choices& choices);
-    /// For long lists: `describe` words a row when it is first shown, and must cope with a record that has gone.
+    /// For long lists: `describe` words a row when it is first shown.
     void SetKeys(std::vector<int> keys, std::function<Cells(int key)> describe);
+    /// As `SetKeys`, for the records of a list that are to be shown, in their order. `describe` gets a record.
+    template <class List, class Describer>
+    void SetRecords(const List& list, const std::vector<const typename List::value_type*>& shown, Describer describe)
+    {
+        std::vector<int> ids;
+        ids.reserve(shown.size());
+        for (const auto* record : shown)
+            ids.push_back(record->GetId());
+        SetKeys(std::move(ids), [&list, describe](int id) {
+            const auto* record = list.FindById(static_cast<Id>(id));
+            return record ? describe(*record) : Cells();
+        });
+    }
 
     int GetCount() const { return static_cast<int>(m_keys.size()); }
     const std::vector<int>& GetKeys() const { return m_keys; }

@@ -1,6 +1,5 @@
 #include "entries/dialogs/selection/entry_selection_dlg.h"
 #include "entries/dialogs/selection/part_dialogs.h"
-#include "support/diary_builder.h"
 #include "support/ui/feature_test.h"
 
 using testing::ElementsAre;
@@ -57,7 +56,6 @@ protected:
         return [=](Driver& ui) { ui.Pick(list, cell).Click("OK"); };
     }
 
-    CDiaryBuilder build{diary};
     bool groupsChanged = false;
 };
 

@@ -354,3 +354,13 @@ Driver& Driver::Screenshot(std::string_view name)
     SaveScreenshot(m_window, name);
     return *this;
 }
+
+void Accept(Driver& ui)
+{
+    ui.Click("OK");
+}
+
+void Cancel(Driver& ui)
+{
+    ui.Click("Cancel");
+}

@@ -86,3 +86,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Scripts for a dialog that is only passed through.
+void Accept(Driver& ui);
+void Cancel(Driver& ui);

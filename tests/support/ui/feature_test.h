@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/diary_builder.h"
 #include "support/ui/ui_test.h"
 #include "ui/diary_host.h"
 
@@ -46,5 +47,6 @@ protected:
     ~CFeatureTest() override;
 
     CDiary diary;
+    CDiaryBuilder build{diary};
     testing::NiceMock<CMockHost> host{diary};
 };

@@ -20,9 +20,8 @@ std::optional<Criterion> Ask(Dialog&& dialog)
 
 std::optional<Criterion> AskObjects(QWidget* parent, CDiary& diary, Sport sport, ObjectKind kind, std::string noun)
 {
-    const bool sharedByAllSports = kind == ObjectKind::Rating || kind == ObjectKind::Weather;
     CSelectOnObjectDlg::Options options{.noun = std::move(noun),
-                                        .sport = sharedByAllSports ? Sport::Bicycle : sport,
+                                        .sport = IsSharedBySports(kind) ? Sport::Bicycle : sport,
                                         .attribute = AttributeFlag::Selectable,
                                         .undefinedLine =
                                             kind == ObjectKind::Weather || kind == ObjectKind::RoadCondition};

@@ -51,7 +51,7 @@ QToolButton* PictureButton(const CriterionButton& criterion, std::function<void(
     button->setIconSize(kCriterionIconSize);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    button->setMinimumWidth(button->fontMetrics().averageCharWidth() * 15);
+    SetLeastWidth(*button, 15);
     QObject::connect(button, &QToolButton::clicked, button, [action = std::move(action)] { RunUserAction(action); });
     return button;
 }
@@ -143,14 +143,7 @@ Item CEntrySelectionDlg::MakeGroups()
 
 Item CEntrySelectionDlg::MakeSummary()
 {
-    const auto figure = [](const std::string& name) {
-        QLabel* label = Label(name);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        return label;
-    };
-    return Row{"Selected:", figure("selected"), "out of:", figure("total"), Stretch(), Label("dates")};
+    return Row{"Selected:", Figure("selected"), "out of:", Figure("total"), Stretch(), Label("dates")};
 }
 
 QPushButton* CEntrySelectionDlg::Command(const std::string& text, Handler action)

@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::size_t kEquipmentNameLength = 30;
 
-std::string NameOn(const std::string& name, const CBaseName* carrier)
-{
-    return carrier ? name + "  @" + carrier->GetName() : name;
-}
-
 std::string StateText(bool active)
 {
     return active ? "Enabled" : "Disabled";
@@ -29,7 +24,8 @@ void CSelectOnEquipmentDlg::FillList()
 {
     std::vector<ListRow> rows;
     for (const CEquipment& piece : m_diary.equipment) {
-        const std::string name = NameOn(Cut(piece.GetName(), kEquipmentNameLength), FindCarrier(m_diary, piece));
+        const std::string name =
+            Cut(piece.GetName(), kEquipmentNameLength) + CarrierSuffix(FindCarrier(m_diary, piece));
         rows.push_back({piece.GetId(), {name, piece.IsActive() ? "+" : "-"}});
     }
     List().SetRows(std::move(rows));
@@ -48,8 +44,8 @@ void CSelectOnWheelDlg::FillList()
     std::vector<ListRow> rows;
     for (const CWheel& wheel : m_diary.wheels) {
         const CBike* bike = m_diary.bikes.FindByAttachment(BikeAttachment::Wheel, wheel.GetId());
-        if (wheel.IsFront() == (m_position == WheelPosition::Front))
-            rows.push_back({wheel.GetId(), {NameOn(wheel.GetName(), bike), StateText(wheel.IsActive())}});
+        if (PositionOf(wheel) == m_position)
+            rows.push_back({wheel.GetId(), {wheel.GetName() + CarrierSuffix(bike), StateText(wheel.IsActive())}});
     }
     List().Sorted()->SetRows(std::move(rows));
 }

@@ -1,13 +1,14 @@
 #include "entries/dialogs/selection/select_entry_dlg.h"
 
 #include "entries/selection/criteria.h"
+#include "model/settings/saved_choice.h"
+#include "ui/common/date_order_field.h"
 #include "util/text.h"
 
 namespace {
 
-constexpr SettingKey kAscendingKey{SettingsGroup::EntrySelection, 1};
+constexpr SettingKey kOrderKey{SettingsGroup::EntrySelection, 1};
 constexpr std::size_t kLongestFirstName = 41;
-constexpr std::size_t kShortenedFirstName = 38;
 constexpr std::size_t kLongestSecondName = 20;
 
 /// The two objects by which the list describes an entry.
@@ -20,7 +21,7 @@ std::pair<ObjectKind, ObjectKind> GetShownKinds(Sport sport)
 
 std::vector<ListColumn> MakeColumns(Sport sport)
 {
-    const auto title = [](ObjectKind kind) { return ListItem(TextList::ObjectKinds, static_cast<int>(kind)); };
+    const auto title = [](ObjectKind kind) { return ListItem(TextList::ObjectKinds, kind); };
     const auto [first, second] = GetShownKinds(sport);
     return {{"Date", 20}, {"", 3}, {title(first)}, {title(second), 22}};
 }
@@ -30,16 +31,14 @@ std::string GetObjectName(const CDiary& diary, const CEntry& entry, ObjectKind k
     Id id = entry.GetObjectId(kind);
     if (const auto* lift = dynamic_cast<const CWeightEntry*>(&entry); lift && kind == ObjectKind::TrainingType)
         id = lift->GetSets().empty() ? 0 : lift->GetSets().front().GetTrainingTypeId();
-    const CKadzObject* object = diary.Objects(kind).FindById(id);
-    return object ? object->GetName() : "[unknown]";
+    return diary.Objects(kind).GetNameOf(id, "[unknown]");
 }
 
 Cells Describe(const CDiary& diary, const CEntry& entry)
 {
     const auto [first, second] = GetShownKinds(entry.GetSport());
-    const std::string name = GetObjectName(diary, entry, first);
     return {FormatDate(entry.GetDate()), entry.HasCheckPoints() ? "*" : "",
-            name.size() > kLongestFirstName ? Cut(name, kShortenedFirstName) + "..." : name,
+            Shortened(GetObjectName(diary, entry, first), kLongestFirstName),
             Cut(GetObjectName(diary, entry, second), kLongestSecondName)};
 }
 
@@ -47,36 +46,29 @@ Cells Describe(const CDiary& diary, const CEntry& entry)
 
 CSelectEntryDlg::CSelectEntryDlg(QWidget* parent, CDiary& diary, Sport sport, Among among)
     : CPickListDlg(parent, "Select training entry", MakeColumns(sport)), m_diary(diary),
-      m_entries(diary.Entries(sport)), m_among(among), m_ascending(diary.settings.GetBool(kAscendingKey, true))
+      m_entries(diary.Entries(sport)), m_among(among),
+      m_order(LoadDateOrder(diary.settings, kOrderKey, DateOrder::Ascending))
 {
     List().Lines(16);
     SetListBody(among == Among::Selected ? "&List of selected entries:" : "&List of nonselected entries:",
-                RadioField("order", m_ascending, {{"&Ascending", true}, {"&Descending", false}}, Qt::Horizontal));
+                DateOrderField(m_order, Qt::Horizontal, "&Ascending", "&Descending"));
     OnChange({"order"}, [this] { Refill(); });
 }
 
 void CSelectEntryDlg::FillList()
 {
-    std::vector<int> ids;
-    for (const CEntry& entry : m_entries)
-        if (entry.IsSelected() == (m_among == Among::Selected))
-            ids.push_back(entry.GetId());
-    if (!m_ascending)
-        std::ranges::reverse(ids);
-    List().SetKeys(std::move(ids), [this](int id) {
-        const CEntry* entry = m_entries.FindById(static_cast<Id>(id));
-        return entry ? Describe(m_diary, *entry) : Cells{};
-    });
+    const auto isOffered = [this](const CEntry& entry) { return entry.IsSelected() == (m_among == Among::Selected); };
+    List().SetRecords(m_entries, RecordsInOrder(m_entries, m_order, isOffered),
+                      [this](const CEntry& entry) { return Describe(m_diary, entry); });
 }
 
 std::string CSelectEntryDlg::GetCountText(int picked) const
 {
-    const int count = List().GetCount();
-    return Printf("%d entr%s, %d selected", count, count == 1 ? "y" : "ies", picked);
+    return CountOf(List().GetCount(), "entry", "entries") + ", " + CPickListDlg::GetCountText(picked);
 }
 
 void CSelectEntryDlg::done(int result)
 {
-    m_diary.settings.SetBool(kAscendingKey, m_ascending);
+    SaveDateOrder(m_diary.settings, kOrderKey, m_order);
     CPickListDlg::done(result);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/date_order.h"
 #include "model/diary.h"
 #include "ui/common/pick_list_dlg.h"
 
@@ -19,5 +20,5 @@ private:
     CDiary& m_diary;
     const CEntryList& m_entries;
     Among m_among;
-    bool m_ascending;
+    DateOrder m_order;
 };

@@ -10,13 +10,6 @@ Item RateGroup(const std::string& title, const std::string& name, Range<int>& ra
                              {"Minimum:", IntField(name + "Min", rates.min, 0, HrmCriteria::kHighestRate), "bpm"}}};
 }
 
-QWidget* BoundField(const std::string& name, std::string& bound)
-{
-    CLineField* field = TextField(name, bound)->Width(kBoundWidth);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return field;
-}
-
 /// Keeps its room while it is hidden, so that the fields stay where they are.
 QWidget* PercentSign()
 {
@@ -60,8 +53,9 @@ Item CSelectOnHrmDlg::MakeZoneGrid()
     for (std::size_t zone = 0; zone < kHrmZoneNames.size(); ++zone) {
         const std::string name = kHrmZoneNames[zone];
         Range<std::string>& bounds = m_form.zoneTexts[zone];
-        lines.push_back({"Time " + name + ":", BoundField(name + "Max", bounds.max), Row{PercentSign()}, Gap(),
-                         BoundField(name + "Min", bounds.min), Row{PercentSign()}});
+        lines.push_back({"Time " + name + ":", NumberTextField(name + "Max", bounds.max, kBoundWidth),
+                         Row{PercentSign()}, Gap(), NumberTextField(name + "Min", bounds.min, kBoundWidth),
+                         Row{PercentSign()}});
     }
     return Grid(lines);
 }

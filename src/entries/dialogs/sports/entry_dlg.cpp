@@ -125,16 +125,14 @@ Item CEntryDlg::TemperatureSection()
 Item CEntryDlg::NotesSection()
 {
     QPlainTextEdit* notes = NotesField("notes", m_form.note, 3);
-    notes->setMinimumWidth(fontMetrics().averageCharWidth() * kNoteCharacters);
+    SetLeastWidth(*notes, kNoteCharacters);
     return Labelled("Not&es:", notes);
 }
 
 QPushButton* CEntryDlg::SelectGroupsButton()
 {
-    return Button("Add to select &groups...", [this] {
-        CAddToSelectGroupDlg dialog(this, m_host.GetDiary(), m_form.sport, m_form.groups);
-        RunNested(dialog);
-    });
+    return Button("Add to select &groups...",
+                  [this] { RunNested(CAddToSelectGroupDlg(this, m_host.GetDiary(), m_form.sport, m_form.groups)); });
 }
 
 Item CEntryDlg::Foot(HelpTopic help, const std::string& raceText)
@@ -284,12 +282,10 @@ void CEntryDlg::OnCheckpoints()
 
 void CEntryDlg::OnRaceResult()
 {
-    if (const std::optional<float> ownTime = m_form.exerciseTime.ReadRequired()) {
-        CRaceResultsDlg dialog(this, m_entry, *ownTime);
-        RunNested(dialog);
-    } else {
+    if (const std::optional<float> ownTime = m_form.exerciseTime.ReadRequired())
+        RunNested(CRaceResultsDlg(this, m_entry, *ownTime));
+    else
         Refuse({"exerciseTime", Message(Msg::ErrorReadingTime, "exercise")});
-    }
 }
 
 void CEntryDlg::OnObjects()

@@ -7,14 +7,7 @@ using Step = WeightForm::Step;
 
 /// However wide the user has drawn the columns, the dialog still fits a small screen.
 constexpr QSize kLargestGrid(600, 200);
-
-/// The set fields are read by their own buttons, and so are texts that OK does not look at.
-CLineField* SetField(const std::string& name, std::string& text)
-{
-    CLineField* field = TextField(name, text)->Width(8);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return field;
-}
+constexpr int kSetFieldWidth = 8;
 
 } // namespace
 
@@ -37,13 +30,14 @@ CWeightEntryDlg::CWeightEntryDlg(QWidget* parent, CDiaryHost& host, CWeightEntry
     OnEnter({"exerciseTime"}, [this] { ProposeExerciseTime(); });
 }
 
+// The set fields are read by their own buttons, and so are texts that OK does not look at.
 Item CWeightEntryDlg::SetsSection()
 {
     return Group{
         "Sets",
         Form{{"Tr&aining type:", ChoiceField("trainingType", m_lifting.IdOf(ObjectKind::TrainingType))},
-             {"&Weight:", SetField("weight", m_lifting.weight), UnitOf(UnitKind::Weight)},
-             {"Repetition&s:", SetField("repetitions", m_lifting.repetitions)},
+             {"&Weight:", NumberTextField("weight", m_lifting.weight, kSetFieldWidth), UnitOf(UnitKind::Weight)},
+             {"Repetition&s:", NumberTextField("repetitions", m_lifting.repetitions, kSetFieldWidth)},
              TimeLine("Set &time:", "setTime", m_lifting.setTime)},
         Row{Button("Add to e&nd", [this] { TakeSetFields(m_lifting.AddSet(End::Bottom)); }),
             Button("Add to t&op", [this] { TakeSetFields(m_lifting.AddSet(End::Top)); }),

@@ -4,14 +4,8 @@
 
 namespace {
 
+constexpr int kNumberWidth = 4;
 constexpr float kMaxWheelSize = 10000.0f;
-
-QWidget* SmallNumberField(const std::string& name, std::string& text)
-{
-    CLineField* field = TextField(name, text)->Width(4);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return field;
-}
 
 /// The last digit is the mnemonic.
 std::string CogLabel(int place)
@@ -28,12 +22,12 @@ CGearingDlg::CGearingDlg(QWidget* parent, const std::string& title, GearingForm 
 
 QWidget* CGearingDlg::CountField()
 {
-    return SmallNumberField("count", m_form.count);
+    return NumberTextField("count", m_form.count, kNumberWidth);
 }
 
 QWidget* CGearingDlg::TeethField(int place)
 {
-    return SmallNumberField(TeethFieldName(place), m_form.teeth.at(place));
+    return NumberTextField(TeethFieldName(place), m_form.teeth.at(place), kNumberWidth);
 }
 
 void CGearingDlg::FollowCount()

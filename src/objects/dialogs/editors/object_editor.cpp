@@ -65,17 +65,14 @@ void CObjectEditorDlg::SetAttachedFile(std::string path)
 QPushButton* CObjectEditorDlg::AttributesButton()
 {
     return Button("A&ttributes...", [this] {
-        CObjectAttributesDlg dialog(this, m_common.attributes, CObjectAttributesDlg::Owner::Object);
-        RunNested(dialog);
+        RunNested(CObjectAttributesDlg(this, m_common.attributes, CObjectAttributesDlg::Owner::Object));
     });
 }
 
 QPushButton* CObjectEditorDlg::PropertyButton()
 {
-    return Button("&Property...", [this] {
-        CObjectPropertyDlg dialog(this, m_common.property, m_object.GetSport());
-        RunNested(dialog);
-    });
+    return Button("&Property...",
+                  [this] { RunNested(CObjectPropertyDlg(this, m_common.property, m_object.GetSport())); });
 }
 
 Item CObjectEditorDlg::Foot(const std::vector<Item>& more)

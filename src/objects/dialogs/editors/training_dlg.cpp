@@ -14,7 +14,7 @@ QWidget* PercentField(const std::string& name, float& percent)
     return FloatField(name, percent, 0.0f, 100.0f)->Width(6);
 }
 
-Grid::Line GoalLine(const char* label, const std::string& name, ZoneGoalForm::Range& range)
+Grid::Line GoalLine(const char* label, const std::string& name, Range<float>& range)
 {
     return {label, PercentField(name + "Min", range.min), PercentField(name + "Max", range.max)};
 }

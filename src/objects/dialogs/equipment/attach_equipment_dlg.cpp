@@ -1,5 +1,6 @@
 #include "objects/dialogs/equipment/attach_equipment_dlg.h"
 
+#include "model/equipment/carrier.h"
 #include "objects/dialogs/equipment/equipment_dialogs.h"
 #include "objects/equipment/equipment_attachment.h"
 #include "util/text.h"
@@ -104,7 +105,7 @@ void CAttachEquipmentDlg::FillCarriers()
             if (kind == AttachKind::Wheel && !IsInView(carrier.GetId()))
                 continue;
             const CBaseName* holder = FindHolder(m_diary, *kind, carrier.GetId());
-            choices.emplace_back(carrier.GetName() + (holder ? "  @" + holder->GetName() : ""), carrier.GetId());
+            choices.emplace_back(carrier.GetName() + CarrierSuffix(holder), carrier.GetId());
         }
     }
     m_carrierId = kind ? GetItem()->GetAttachedId() : 0;

@@ -1,5 +1,6 @@
 #include "objects/dialogs/equipment/attachments_dlg.h"
 
+#include "model/equipment/carrier.h"
 #include "objects/dialogs/equipment/tire_dialogs.h"
 #include "objects/dialogs/equipment/wheel_dialogs.h"
 
@@ -41,10 +42,7 @@ Item CAttachmentsDlg::PositionGroup()
 
 Item CAttachmentsDlg::WheelButtons()
 {
-    const auto editUsage = [this] {
-        CWheelUsageDlg usage(this, m_host, *m_mounting.GetWheel());
-        RunNested(usage);
-    };
+    const auto editUsage = [this] { RunNested(CWheelUsageDlg(this, m_host, *m_mounting.GetWheel())); };
     return Column{Grid{{Action("Update bike", "&Update bike", [this] { m_mounting.UpdateBike(); }),
                         Action("clearWheel", "C&lear attachment", [this] { m_mounting.TakeWheelOff(); })},
                        {Action("New wheels", "&New wheels...", [this] { RunPanel<CWheelPanelDlg>(); }),
@@ -53,10 +51,7 @@ Item CAttachmentsDlg::WheelButtons()
 
 Item CAttachmentsDlg::TireButtons()
 {
-    const auto editUsage = [this] {
-        CTireUsageDlg usage(this, m_host, *m_mounting.GetTire());
-        RunNested(usage);
-    };
+    const auto editUsage = [this] { RunNested(CTireUsageDlg(this, m_host, *m_mounting.GetTire())); };
     return Column{Grid{{Action("Update wheel", "U&pdate wheel", [this] { m_mounting.UpdateWheel(); }),
                         Action("clearTire", "&Clear attachment", [this] { m_mounting.TakeTireOff(); })},
                        {Action("New tires", "N&ew tires...", [this] { RunPanel<CTirePanelDlg>(); }),
@@ -72,8 +67,7 @@ Item CAttachmentsDlg::ShowGroup()
 Item CAttachmentsDlg::InformationGroup()
 {
     QLabel* type = NameLabel("type");
-    QPlainTextEdit* description = NotesField("description", m_description, 3);
-    description->setReadOnly(true);
+    QPlainTextEdit* description = NotesView("description", m_description, 3);
     description->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return Group{"", Form{{"Type:", type}, {description}}}.Named("information");
 }
@@ -133,9 +127,9 @@ void CAttachmentsDlg::ShowMounting()
 void CAttachmentsDlg::ShowInformation(AttachKind kind)
 {
     m_informationKind = kind;
-    SetText("information", ListItem(TextList::AttachmentInfoTitles, static_cast<int>(kind)));
+    SetText("information", ListItem(TextList::AttachmentInfoTitles, kind));
     if (const CBike* bike = m_mounting.GetBike(); bike && kind == AttachKind::Bike)
-        ShowDetails(ListItem(TextList::BikeTypes, static_cast<int>(bike->GetBikeType())), bike->GetDescription());
+        ShowDetails(ListItem(TextList::BikeTypes, bike->GetBikeType()), bike->GetDescription());
     else if (const CWheel* wheel = m_mounting.GetWheel(); wheel && kind == AttachKind::Wheel)
         ShowDetails("n/a", wheel->GetDescription());
     else if (const CTire* tire = m_mounting.GetTire(); tire && kind == AttachKind::Tire)

@@ -237,8 +237,7 @@ CBike* CComputerPanelDlg::GetSelectedBike() const
 void CComputerPanelDlg::OnEditUsage()
 {
     CComputer& computer = *GetSelected();
-    CEquipmentUsageDlg usage(this, m_host, computer.GetName(), computer.GetUsage());
-    RunNested(usage);
+    RunNested(CEquipmentUsageDlg(this, m_host, computer.GetName(), computer.GetUsage()));
 }
 
 void CComputerPanelDlg::OnAttach()

@@ -124,8 +124,7 @@ void CEquipmentPanelDlg::OnEditUsage()
 
 void CEquipmentPanelDlg::OnTypes()
 {
-    CEquipmentTypesDlg types(this, m_diary);
-    RunNested(types);
+    RunNested(CEquipmentTypesDlg(this, m_diary));
 }
 
 bool CEquipmentPanelDlg::OnOK()

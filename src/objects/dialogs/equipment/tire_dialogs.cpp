@@ -159,6 +159,5 @@ std::string CTirePanelDlg::DescribeHolder(const CTire& tire) const
 
 void CTirePanelDlg::OnEditTypes()
 {
-    CTireTypesDlg types(this, m_diary.tireTypes);
-    RunNested(types);
+    RunNested(CTireTypesDlg(this, m_diary.tireTypes));
 }

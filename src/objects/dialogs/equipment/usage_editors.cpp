@@ -1,5 +1,6 @@
 #include "objects/dialogs/equipment/usage_editors.h"
 
+#include "ui/common/date_order_field.h"
 #include "util/text.h"
 
 namespace {
@@ -15,12 +16,12 @@ CUsageEditorDlg::CUsageEditorDlg(QWidget* parent, CDiaryHost& host, const std::s
 void CUsageEditorDlg::SetUsageBody(const std::string& label, std::vector<ListColumn> columns, const Item& options)
 {
     m_list = ListView("rides", std::move(columns), CListView::Selection::Multiple)->Lines(14);
-    const Choices orders{{"Asce&nding", RideOrder::Ascending}, {"De&scending", RideOrder::Descending}};
     SetBody(Column{
         Grid{{LabelFor(label, *m_list)},
              {m_list, Column{Button("&Add entries...", [this] { OnAdd(); }), Button("&Delete", [this] { OnDelete(); }),
                              Button("&Clear all", [this] { OnClearAll(); }), Gap(),
-                             Group{"Order", RadioField("order", m_order, orders)}, options, Stretch()}},
+                             Group{"Order", DateOrderField(m_order, Qt::Vertical, "Asce&nding", "De&scending")},
+                             options, Stretch()}},
              {Row{Hint({}, "Training dates in list:"), Hint("count")}}},
         OkCancel(HelpTopic::Equipment)});
     OnChange({"order"}, [this] { Refill(); });
@@ -32,10 +33,10 @@ void CUsageEditorDlg::SetUsageBody(const std::string& label, std::vector<ListCol
 void CUsageEditorDlg::Refill()
 {
     const CWaitCursor busy;
-    m_list->SetKeys(ListMarkedRides(m_diary.bikeEntries, GetListedMarks(), m_order), [this](int id) {
-        const CBikeEntry* ride = m_diary.bikeEntries.FindById(static_cast<Id>(id));
-        return ride ? Describe(*ride) : Cells{};
-    });
+    const RideMarks marks = GetListedMarks();
+    const auto isMarked = [&marks](const CBikeEntry& ride) { return marks[ride.GetId()]; };
+    m_list->SetRecords(m_diary.bikeEntries, RecordsInOrder(m_diary.bikeEntries, m_order, isMarked),
+                       [this](const CBikeEntry& ride) { return Describe(ride); });
     SetText("count", GetCountText(m_list->GetCount()));
     ApplyEnableRules();
 }
@@ -153,7 +154,6 @@ CEquipmentUsageDlg::CEquipmentUsageDlg(QWidget* parent, CDiaryHost& host, const 
 
 Cells CEquipmentUsageDlg::Describe(const CBikeEntry& ride) const
 {
-    const float start = ride.GetStartTime();
-    return {FormatDate(ride.GetDate()), start > 0.0f ? CClockTime(start, "hm").Format() : "",
-            Cut(GetBikeName(ride), 15), m_diary.trails.GetNameOf(ride.GetTrailId())};
+    return {FormatDate(ride.GetDate()), ride.GetStartTimeText(), Cut(GetBikeName(ride), 15),
+            m_diary.trails.GetNameOf(ride.GetTrailId())};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/date_order.h"
 #include "objects/equipment/ride_usage.h"
 #include "ui/dialog/dialog.h"
 #include "ui/diary_host.h"
@@ -40,7 +41,7 @@ private:
 
     CDiaryHost& m_host;
     CListView* m_list = nullptr;
-    RideOrder m_order = RideOrder::Descending;
+    DateOrder m_order = DateOrder::Descending;
     bool m_edited = false;
 };
 

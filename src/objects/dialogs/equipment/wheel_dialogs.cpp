@@ -1,5 +1,7 @@
 #include "objects/dialogs/equipment/wheel_dialogs.h"
 
+#include "model/equipment/carrier.h"
+#include "model/settings/saved_choice.h"
 #include "objects/dialogs/editors/gearing_dialogs.h"
 #include "objects/equipment/mounting.h"
 
@@ -7,12 +9,6 @@ namespace {
 
 constexpr int kNameLength = 60;
 constexpr SettingKey kView{SettingsGroup::WheelPanel, 1};
-
-PartView GetSavedView(const CValueList& settings)
-{
-    const auto view = static_cast<PartView>(settings.GetInt(kView, 0));
-    return view == PartView::Inactive || view == PartView::All ? view : PartView::Active;
-}
 
 } // namespace
 
@@ -40,7 +36,7 @@ CWheelPanelDlg::CWheelPanelDlg(QWidget* parent, CDiaryHost& host)
                      .plural = "wheels",
                      .enable = "Activate",
                      .views = {"View active wheels", "View inactive wheels", "View all"}},
-                    GetSavedView(host.GetDiary().settings))
+                    LoadWithin(host.GetDiary().settings, kView, PartView::Active, PartView::All, PartView::Active))
 {
     const PanelStyle style{.listLabel = "&Wheels:",
                            .columns = {{"Name"}, {"Active", 7, Align::Centre}, {"Type", 9}, {"Rides", 7, Align::Right}},
@@ -95,6 +91,6 @@ void CWheelPanelDlg::OnGearing()
 
 bool CWheelPanelDlg::OnOK()
 {
-    m_diary.settings.SetInt(kView, static_cast<int>(m_view));
+    SaveEnum(m_diary.settings, kView, m_view);
     return true;
 }

@@ -71,7 +71,7 @@ CObjectPanelDlg::CObjectPanelDlg(QWidget* parent, CDiaryHost& host, const Object
     EnableWhen({"Clear default"}, [this] { return Objects().HasDefault(m_listing.sport); });
     OnChange({"kind", "sport"}, [this] { OnListingChanged(); });
     OnChange({"activeOnly"}, [this] { Refresh(); });
-    List().setMinimumWidth(fontMetrics().averageCharWidth() * kListCharacters);
+    SetLeastWidth(List(), kListCharacters);
     ShowSports();
     SelectAfterRefresh(m_listing.selectedId);
 }
@@ -200,9 +200,8 @@ void CObjectPanelDlg::OnDefaultAttributes()
     CAttributeList& templates = m_diary.attributeTemplates;
     if (templates.AddIfNew(CDefaultAttribute(m_listing.kind, m_listing.sport)))
         SetChanged();
-    CObjectAttributesDlg dialog(this, *templates.Find(m_listing.kind, m_listing.sport),
-                                CObjectAttributesDlg::Owner::Template);
-    RunNested(dialog);
+    RunNested(CObjectAttributesDlg(this, *templates.Find(m_listing.kind, m_listing.sport),
+                                   CObjectAttributesDlg::Owner::Template));
 }
 
 void CObjectPanelDlg::OnViewUsage()

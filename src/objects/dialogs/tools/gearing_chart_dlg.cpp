@@ -34,7 +34,7 @@ CGearingChartDlg::CGearingChartDlg(QWidget* parent, CDiaryHost& host)
     chart->setObjectName("chart");
     CGridCtrl* grid = GridCtrl("gears")->Lines(CWheel::kMaxCogs);
     grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    grid->setMinimumWidth(fontMetrics().averageCharWidth() * kGridCharacters);
+    SetLeastWidth(*grid, kGridCharacters);
     SetBody(Column{
         Row{Form{{"&Bike:", ChoiceField("bike", m_chosenId, NamesOf(m_diary.bikes))},
                  {"Attached back wheel:", NameLabel("wheel")}},

@@ -18,18 +18,11 @@ constexpr std::array<std::pair<const char*, SpokeMeasure>, 8> kMeasureFields{{
     {"spokes", SpokeMeasure::SpokeCount},
 }};
 
+constexpr const char* kNoLength = "0.00 mm";
+
 QWidget* WholeNumberField(const std::string& name, double& value)
 {
     return new CNumberField(name, CNumberField::Kind::Integer, value, 0, std::numeric_limits<std::uint16_t>::max());
-}
-
-QWidget* LengthLabel(const std::string& name)
-{
-    QLabel* label = Label(name, "0.00 mm");
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
@@ -76,8 +69,8 @@ Item CSpokeLengthDlg::MeasuresGroup()
 
 Item CSpokeLengthDlg::LengthsGroup()
 {
-    return Group{"Spoke length",
-                 Row{"L:", LengthLabel("left"), Gap(), "R:", LengthLabel("right"), Gap(), Stretch(), Label("warning")}};
+    return Group{"Spoke length", Row{"L:", Figure("left", kNoLength), Gap(), "R:", Figure("right", kNoLength), Gap(),
+                                     Stretch(), Label("warning")}};
 }
 
 void CSpokeLengthDlg::FollowMeasures()

@@ -15,13 +15,13 @@ Item RangeRow(QWidget* min, QWidget* max, const Item& unit)
     return Row{LabelFor("Min:", *min), min, Gap(), LabelFor("Max:", *max), max, unit};
 }
 
-Item LengthRow(const std::string& name, SeekRange<float>& range, float highest, const std::string& unit)
+Item LengthRow(const std::string& name, Range<float>& range, float highest, const std::string& unit)
 {
     QWidget* min = FloatField("min" + name, range.min, 0.0f, highest);
     return RangeRow(min, FloatField("max" + name, range.max, 0.0f, highest), unit);
 }
 
-Item SkillRow(SeekRange<std::uint16_t>& range)
+Item SkillRow(Range<std::uint16_t>& range)
 {
     QWidget* min = IntField("minSkill", range.min);
     return RangeRow(min, IntField("maxSkill", range.max),

@@ -81,8 +81,7 @@ void CTrailInfoDlg::OnCheckpoints()
 {
     if (!CheckFields())
         return;
-    CTrailCheckPointsDlg dialog(this, m_form);
-    RunNested(dialog);
+    RunNested(CTrailCheckPointsDlg(this, m_form));
     ShowCheckpointCount();
 }
 

@@ -4,20 +4,20 @@
 #include "records/dialogs/accounting/account_class_dialogs.h"
 #include "records/dialogs/accounting/account_filter_dlg.h"
 #include "records/dialogs/accounting/account_record_dlg.h"
+#include "ui/common/date_order_field.h"
 #include "ui/lists/grid.h"
 #include "util/text.h"
 
 CAccountBrowserDlg::CAccountBrowserDlg(QWidget* parent, CDiary& diary)
     : CDialog(parent, "Account Browser"), m_diary(diary), m_grid(GridCtrl("records")->Lines(14))
 {
-    const Choices orders{{"Ascending", DateOrder::Ascending}, {"Descending", DateOrder::Descending}};
     const Column buttons{Button("&Edit...", [this] { OnEdit(); }), Button("&Delete", [this] { OnDelete(); }),
                          Button("Ch&ange class...", [this] { OnChangeClass(); }), Stretch()};
     SetBody(Column{Grid{{m_grid, buttons}, {Hint("count")}},
                    Row{Group{"Filters", Row{Button("&Class filter...", [this] { OnClassFilter(); }),
                                             Button("Account &filter...", [this] { OnAccountFilter(); }),
                                             CheckField("noFilter", "Don't use filter", m_noFilter)}},
-                       Group{"Date &order", RadioField("order", m_order, orders, Qt::Horizontal)}},
+                       Group{"Date &order", DateOrderField(m_order, Qt::Horizontal)}},
                    CloseButton(HelpTopic::Accounting)});
 
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

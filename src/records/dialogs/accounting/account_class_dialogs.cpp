@@ -30,7 +30,7 @@ CAccountClassPanelDlg::CAccountClassPanelDlg(QWidget* parent, CDiary& diary)
 
 std::string CAccountClassPanelDlg::GetCountText() const
 {
-    return Printf("%d class%s", List().GetCount(), List().GetCount() == 1 ? "" : "es");
+    return CountOf(List().GetCount(), "class", "classes");
 }
 
 bool CAccountClassPanelDlg::EditRecord(CAccountClass& accountClass)

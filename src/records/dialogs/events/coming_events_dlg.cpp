@@ -6,9 +6,7 @@ CComingEventsDlg::CComingEventsDlg(QWidget* parent, std::vector<ComingEvent> com
     : CDialog(parent, "Comming events to remember"), m_coming(std::move(coming)),
       m_list(ListView("list", {{"Date", 12}, {"Title"}, {"Commitment", 14}})->Lines(6)), m_shown(m_coming.front())
 {
-    QPlainTextEdit* notes = NotesField("notes", m_notes);
-    notes->setReadOnly(true);
-    SetBody(Column{Labelled("&Events:", m_list), Labelled("&Notes:", notes),
+    SetBody(Column{Labelled("&Events:", m_list), Labelled("&Notes:", NotesView("notes", m_notes)),
                    Group{"&Commitment", RadioField("commitment", m_shown.commitment, ChoicesOf(TextList::Commitments),
                                                    Qt::Horizontal)},
                    CheckField("notify", "N&otify", m_shown.notify), OkCancel(HelpTopic::EventsAndNotes)});

@@ -2,6 +2,7 @@
 
 #include "records/dialogs/events/coming_events_dlg.h"
 #include "records/planned_date.h"
+#include "ui/common/date_order_field.h"
 #include "util/text.h"
 
 namespace {
@@ -73,14 +74,13 @@ CEventPanelDlg::CEventPanelDlg(QWidget* parent, CDiaryHost& host)
     : CRecordPanelDlg(parent, "Event control panel", host.GetDiary().events), m_host(host),
       m_events(host.GetDiary().events)
 {
-    const Choices orders = {{"&Ascending", Order::Ascending}, {"De&scending", Order::Descending}};
     SetBody(Column{ListWithButtons({.listLabel = "E&vents:",
                                     .columns = {{"Date", 12}, {"Title"}, {"Commitment", 14}},
                                     .selection = CListView::Selection::Multiple,
                                     .remove = "&Delete..."},
                                    {Action("Chec&k!", [this] { Check(); })}),
                    Row{Group{"Co&mmitment", ChoiceField("commitment", m_commitment, ChoicesOf(TextList::Commitments))},
-                       Group{"Order", RadioField("order", m_order, orders, Qt::Horizontal)}},
+                       Group{"Order", DateOrderField(m_order, Qt::Horizontal, "&Ascending", "De&scending")}},
                    CloseButton(HelpTopic::EventsAndNotes)});
     OnChange({"order"}, [this] { Refresh(); });
     OnChange({"commitment"}, [this] { ApplyCommitment(); });

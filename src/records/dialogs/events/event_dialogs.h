@@ -45,7 +45,7 @@ private:
 
     CDiaryHost& m_host;
     CKadzEventList& m_events;
-    Order m_order = Order::Descending;
+    DateOrder m_order = DateOrder::Descending;
     int m_commitment = kNoCommitment;
     std::vector<CDate> m_repeats;
 };

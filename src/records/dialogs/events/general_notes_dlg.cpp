@@ -1,5 +1,6 @@
 #include "records/dialogs/events/general_notes_dlg.h"
 
+#include "ui/common/date_order_field.h"
 #include "util/text.h"
 
 CGeneralNotesDlg::CGeneralNotesDlg(QWidget* parent, CDiaryHost& host)
@@ -21,8 +22,7 @@ Item CGeneralNotesDlg::MakeBody()
     const Row order{
         Group{"Sort by", RadioField("sort", m_order.byDate, {{"Date", true}, {"Type", false}}, Qt::Horizontal)}.Named(
             "sorting"),
-        Group{"Order",
-              RadioField("order", m_order.ascending, {{"&Ascending", true}, {"Descend&ing", false}}, Qt::Horizontal)}};
+        Group{"Order", DateOrderField(m_order.dates, Qt::Horizontal, "&Ascending", "Descend&ing")}};
     CDateField* date = DateField("date", m_form.date);
     return Column{browser, order,
                   Group{"General note", Form{{"&Date:", date, WeekdayLabel("weekday", *date), "T&ype:",
@@ -34,10 +34,7 @@ Item CGeneralNotesDlg::MakeBody()
 
 void CGeneralNotesDlg::FillList()
 {
-    List().SetKeys(SortNotes(m_notes, m_order), [this](int id) {
-        const CGeneralNote* note = m_notes.FindById(static_cast<Id>(id));
-        return note ? DescribeNote(*note) : Cells();
-    });
+    List().SetRecords(m_notes, SortNotes(m_notes, m_order), DescribeNote);
 }
 
 std::string CGeneralNotesDlg::GetCountText() const

@@ -76,6 +76,5 @@ bool CFitnessPanelDlg::PrepareDelete(CFitness&)
 
 void CFitnessPanelDlg::OnOptions()
 {
-    CFitnessOptionsDlg options(this, m_diary.fitnessOptions);
-    RunNested(options);
+    RunNested(CFitnessOptionsDlg(this, m_diary.fitnessOptions));
 }

@@ -21,7 +21,7 @@ public:
     CFitnessPanelDlg(QWidget* parent, CDiary& diary);
 
 private:
-    void FillList() override { FillInOrder(Order::Descending); }
+    void FillList() override { FillInOrder(DateOrder::Descending); }
     Cells Describe(const CFitness& record) const override;
     std::string GetCountText() const override;
     std::unique_ptr<CFitness> NewRecord() override { return NewFitnessRecord(m_diary.setup); }

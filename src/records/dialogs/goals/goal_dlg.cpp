@@ -1,6 +1,5 @@
 #include "records/dialogs/goals/goal_dlg.h"
 
-#include "platform/code_page.h"
 #include "ui/lists/list_view.h"
 #include "ui/pickers.h"
 #include "util/text.h"
@@ -12,8 +11,8 @@ constexpr int kNameLength = 40;
 
 Choices GroupChoices(const CSelectList& groups)
 {
-    Choices choices = NamesOf(groups, [](const CSelectGroup& group) { return group.GetSport() == Sport::Bicycle; });
-    std::ranges::stable_sort(choices, LessIgnoringCase, &Choice::text);
+    Choices choices =
+        SortedByText(NamesOf(groups, [](const CSelectGroup& group) { return group.GetSport() == Sport::Bicycle; }));
     choices.emplace(choices.begin(), "<none>", 0);
     return choices;
 }

@@ -1,5 +1,6 @@
 #include "records/dialogs/goals/goal_panel_dlg.h"
 
+#include "model/settings/saved_choice.h"
 #include "records/dialogs/goals/goal_choices.h"
 #include "records/dialogs/goals/goal_dlg.h"
 #include "util/text.h"
@@ -9,20 +10,12 @@ namespace {
 constexpr SettingKey kFilterKey{SettingsGroup::GoalPanel, 1};
 constexpr SettingKey kTypeKey{SettingsGroup::GoalPanel, 2};
 
-/// The saved value, if it is one of the choices.
-template <class Value>
-Value LoadChoice(const CValueList& settings, SettingKey key, const Choices& choices, Value fallback)
-{
-    const int saved = settings.GetWord(key, 0);
-    return std::ranges::count(choices, saved, &Choice::value) > 0 ? static_cast<Value>(saved) : fallback;
-}
-
 } // namespace
 
 CGoalPanelDlg::CGoalPanelDlg(QWidget* parent, CDiary& diary)
     : CRecordPanelDlg(parent, "Goal control panel", diary.goals), m_diary(diary),
-      m_type(LoadChoice(diary.settings, kTypeKey, GoalTypeChoices(), GoalType::BikeDistance)),
-      m_filter(LoadChoice(diary.settings, kFilterKey, GoalFilterChoices(), GoalFilter::Active))
+      m_type(LoadWithin(diary.settings, kTypeKey, kGoalTypes.front(), kGoalTypes.back(), GoalType::BikeDistance)),
+      m_filter(LoadWithin(diary.settings, kFilterKey, GoalFilter::Old, GoalFilter::All, GoalFilter::Active))
 {
     SetBody(Column{
         Form{{"Goal &type:", ChoiceField("type", m_type, GoalTypeChoices())}},
@@ -40,7 +33,7 @@ bool CGoalPanelDlg::IsListed(const CGoal& goal) const
 
 Cells CGoalPanelDlg::Describe(const CGoal& goal) const
 {
-    return {goal.GetName(), ListItem(TextList::GoalStates, static_cast<int>(goal.GetState()))};
+    return {goal.GetName(), ListItem(TextList::GoalStates, goal.GetState())};
 }
 
 std::string CGoalPanelDlg::GetCountText() const

@@ -1,7 +1,7 @@
 #include "records/dialogs/maintenance/maint_entry_dlg.h"
 
 #include "records/dialogs/maintenance/maint_type_dialogs.h"
-#include "records/maintenance/serviced_object.h"
+#include "records/maintenance/serviceable_objects.h"
 #include "util/currency.h"
 #include "util/number_text.h"
 #include "util/text.h"
@@ -78,15 +78,14 @@ void CMaintEntryDlg::FillObjects()
         objects.emplace_back(object.text, object.id);
     Find<CChoiceField>("object").SetChoices(objects);
 
-    const std::string name = ListItem(TextList::MaintenanceObjectTypes, static_cast<int>(m_form.objectType));
+    const std::string name = ListItem(TextList::MaintenanceObjectTypes, m_form.objectType);
     SetLabelOf("object", name.empty() ? "?" : "&" + name + ":");
 }
 
 void CMaintEntryDlg::FillServices()
 {
-    m_services->SetChoices(NamesOf(m_diary.maintTypes, [this](const CMaintType& type) {
-        return type.GetObjectType() == m_form.objectType || type.GetObjectType() == MaintObjectType::General;
-    }));
+    m_services->SetChoices(
+        NamesOf(m_diary.maintTypes, [this](const CMaintType& type) { return type.AppliesTo(m_form.objectType); }));
     m_services->SelectKeys({m_pickedTypes.begin(), m_pickedTypes.end()});
     OnServicesChanged();
 }

@@ -6,6 +6,7 @@
 #include "records/maintenance/maint_log.h"
 #include "records/maintenance/schedules.h"
 #include "ui/common/generic_dialogs.h"
+#include "util/text.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ Cells CMaintPanelDlg::Describe(const CMaintEntry& entry) const
 
 std::string CMaintPanelDlg::GetCountText() const
 {
-    return std::to_string(List().GetCount()) + (List().GetCount() == 1 ? " entry" : " entries");
+    return CountOf(List().GetCount(), "entry", "entries");
 }
 
 std::unique_ptr<CMaintEntry> CMaintPanelDlg::NewRecord()
@@ -82,8 +83,7 @@ bool CMaintPanelDlg::PrepareDelete(CMaintEntry&)
 
 void CMaintPanelDlg::EditTypes()
 {
-    CMaintTypesDlg types(this, m_diary);
-    RunNested(types);
+    RunNested(CMaintTypesDlg(this, m_diary));
 }
 
 const CMaintEntry* AddEntryForSchedule(CDiary& diary, const CMaintSchedule& schedule, CDate date)

@@ -10,7 +10,7 @@ public:
     CMaintPanelDlg(QWidget* parent, CDiaryHost& host);
 
 private:
-    void FillList() override { FillInOrder(Order::Descending); }
+    void FillList() override { FillInOrder(DateOrder::Descending); }
     Cells Describe(const CMaintEntry& entry) const override;
     std::string GetCountText() const override;
     std::unique_ptr<CMaintEntry> NewRecord() override;

@@ -1,6 +1,5 @@
 #include "records/dialogs/maintenance/maint_type_dialogs.h"
 
-#include "platform/code_page.h"
 #include "ui/common/generic_dialogs.h"
 #include "util/text.h"
 
@@ -8,25 +7,19 @@ namespace {
 
 constexpr int kNameLength = 60;
 
-Choices SortedNamesOf(const CAccountClassList& classes)
-{
-    Choices choices = NamesOf(classes);
-    std::ranges::stable_sort(choices, LessIgnoringCase, &Choice::text);
-    return choices;
-}
-
 } // namespace
 
 CMaintTypeInfoDlg::CMaintTypeInfoDlg(QWidget* parent, CMaintType& type, const CAccountClassList& classes)
     : CDialog(parent, std::string(type.GetName().empty() ? "New" : "Edit") + " maintenance type information"),
       m_type(type), m_form(type, classes)
 {
-    SetBody(Column{Form{{"&Name:", TextField("name", m_form.name, kNameLength)},
-                        {"&Account class:", ChoiceField("accountClass", m_form.accountClassId, SortedNamesOf(classes)),
-                         Button("&Clear class", [this] { ClearClass(); })},
-                        {"&Description:", NotesField("description", m_form.description)},
-                        {"", CheckField("showDistance", "&Show distance since last time", m_form.showDistance)}},
-                   OkCancel()});
+    SetBody(Column{
+        Form{{"&Name:", TextField("name", m_form.name, kNameLength)},
+             {"&Account class:", ChoiceField("accountClass", m_form.accountClassId, SortedByText(NamesOf(classes))),
+              Button("&Clear class", [this] { ClearClass(); })},
+             {"&Description:", NotesField("description", m_form.description)},
+             {"", CheckField("showDistance", "&Show distance since last time", m_form.showDistance)}},
+        OkCancel()});
     Enable({"showDistance"}, type.GetObjectType() == MaintObjectType::Bike);
     EnableWhen({"Clear class"}, [this] { return m_form.accountClassId != 0; });
 }

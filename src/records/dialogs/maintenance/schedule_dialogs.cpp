@@ -13,7 +13,7 @@ enum class ScheduleLabel { At = 1, Every, RepeatInterval, Increase };
 
 std::string TextOf(ScheduleLabel label)
 {
-    return ListItem(TextList::ScheduleLabels, static_cast<int>(label));
+    return ListItem(TextList::ScheduleLabels, label);
 }
 
 Choices ScheduleTypes()
@@ -61,8 +61,7 @@ Item CMaintScheduleDlg::MakeTimingGroup()
 {
     CChoiceField* type = ChoiceField("type", m_form.type, ScheduleTypes());
     CDateField* date = DateField("date", m_form.date);
-    CLineField* interval = TextField("interval", m_form.interval)->Width(kIntervalWidth);
-    interval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CLineField* interval = NumberTextField("interval", m_form.interval, kIntervalWidth);
     return Group{"When", Form{{"&Schedule type:", type},
                               {"&Date:", date, WeekdayLabel("weekday", *date)},
                               {TextOf(ScheduleLabel::At), interval, Label("unit")},
@@ -111,8 +110,7 @@ void CMaintScheduleDlg::FollowType()
 
 void CMaintScheduleDlg::EditTypes()
 {
-    CMaintTypesDlg types(this, m_diary);
-    RunNested(types);
+    RunNested(CMaintTypesDlg(this, m_diary));
     FillMaintTypes();
     FocusControl("maintType");
 }

@@ -2,9 +2,6 @@
 
 #include "model/diary.h"
 
-/// Null when there is no such object, and always for `General`.
-const CBaseName* FindServicedObject(const CDiary& diary, MaintObjectType type, Id id);
-
 struct ServiceableObject
 {
     Id id;

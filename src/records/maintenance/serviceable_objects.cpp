@@ -1,24 +1,6 @@
-#include "records/maintenance/serviced_object.h"
+#include "records/maintenance/serviceable_objects.h"
 
-namespace {
-
-std::string Carrier(const CBaseName* carrier)
-{
-    return carrier ? "  @" + carrier->GetName() : std::string();
-}
-
-} // namespace
-
-const CBaseName* FindServicedObject(const CDiary& diary, MaintObjectType type, Id id)
-{
-    switch (type) {
-    case MaintObjectType::Bike: return diary.bikes.FindById(id);
-    case MaintObjectType::Wheel: return diary.wheels.FindById(id);
-    case MaintObjectType::Tire: return diary.tires.FindById(id);
-    case MaintObjectType::Computer: return diary.computers.FindById(id);
-    default: return nullptr;
-    }
-}
+#include "model/equipment/carrier.h"
 
 std::vector<ServiceableObject> ListServiceableObjects(const CDiary& diary, MaintObjectType type, Id also)
 {
@@ -28,7 +10,7 @@ std::vector<ServiceableObject> ListServiceableObjects(const CDiary& diary, Maint
             objects.push_back({object.GetId(), object.GetName() + details});
     };
     const auto bikeWith = [&diary](BikeAttachment kind, const CBase& part) {
-        return Carrier(diary.bikes.FindByAttachment(kind, part.GetId()));
+        return CarrierSuffix(diary.bikes.FindByAttachment(kind, part.GetId()));
     };
 
     switch (type) {
@@ -43,7 +25,7 @@ std::vector<ServiceableObject> ListServiceableObjects(const CDiary& diary, Maint
         break;
     case MaintObjectType::Tire:
         for (const CTire& tire : diary.tires)
-            offer(tire, tire.IsDisabled(), Carrier(diary.wheels.FindByTireId(tire.GetId())));
+            offer(tire, tire.IsDisabled(), CarrierSuffix(diary.wheels.FindByTireId(tire.GetId())));
         break;
     case MaintObjectType::Computer:
         for (const CComputer& computer : diary.computers)
