@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/entries/entry_list.h"
+#include "stats/calendar/months.h"
 #include "util/string_table.h"
 #include "util/week.h"
 
-constexpr int kMonthsPerYear = 12;
 /// On the axis of a whole year's weeks.
 constexpr int kWeeksPerLabel = 4;
 

@@ -47,7 +47,7 @@ TEST_F(EquipmentCommands, RidesCountForEveryPartOnTheBikeAlsoAfterReopening)
             ui.Click("Close");
         });
     for (const CommandId tool : {CommandId::GearingChart, CommandId::SpokeLength, CommandId::Trailseek})
-        Run(tool, [](Driver& ui) { ui.Click("Close"); });
+        Run(tool, Close);
 }
 
 TEST_F(EquipmentCommands, TheSelectionMadeForAUsageIsUndone)

@@ -8,7 +8,7 @@ TEST_F(ObjectCommands, ReachThePanelAndTheAdvisor)
 {
     CKadzDoc& doc = OpenDiary([](CDiary& diary) { diary.personal.emplace(); });
     Press("F5", [](Driver& ui) { ui.Press(Qt::Key_Escape); });
-    Menu("Tools/Heart rate advisor", [](Driver& ui) { ui.Click("Close"); });
+    Menu("Tools/Heart rate advisor", Close);
 
     ExpectDialog([](Driver& ui) {
         ui.Click("Create", [](Driver& editor) { editor.Type("name", "Lake").Click("OK"); }).Click("Close");

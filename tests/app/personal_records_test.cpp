@@ -24,7 +24,7 @@ TEST_F(PersonalRecordCommands, LookingChangesNothing)
 {
     for (const CommandId id :
          {CommandId::DefineGoals, CommandId::FitnessEntries, CommandId::AccountClasses, CommandId::AccountBrowser})
-        Run(id, [](Driver& ui) { ui.Click("Close"); });
+        Run(id, Close);
     for (const CommandId id : {CommandId::FitnessOptions, CommandId::AddAccountRecords, CommandId::AccountFilter})
         Run(id, Cancel);
     Run(CommandId::AccountClassFilter, Accept);

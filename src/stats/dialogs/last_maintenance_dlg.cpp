@@ -17,7 +17,7 @@ SettingKey LastObjectKey(MaintObjectType kind)
 } // namespace
 
 CViewLastMaintenanceDlg::CViewLastMaintenanceDlg(QWidget* parent, CDiaryHost& host)
-    : CStatisticsDlg(parent, host, "View last maintenances"), m_document(host.GetDiary()),
+    : CStatisticsDlg(parent, host, "View last maintenances"), m_editableDiary(host.GetDiary()),
       m_kind(LoadWithin(Diary().settings, kLastKind, MaintObjectType::Bike, MaintObjectType::Computer,
                         MaintObjectType::Bike))
 {
@@ -27,7 +27,7 @@ CViewLastMaintenanceDlg::CViewLastMaintenanceDlg(QWidget* parent, CDiaryHost& ho
                    GridPane(14), CloseButton(HelpTopic::Maintenance)});
     KeepColumnWidthsIn(SettingsGroup::LastMaintenanceView);
     OnChange({"kind"}, [this] { FillObjectCombo(); });
-    OnChange({"object"}, [this] { m_document.settings.SetWord(LastObjectKey(m_kind), m_objectId); });
+    OnChange({"object"}, [this] { m_editableDiary.settings.SetWord(LastObjectKey(m_kind), m_objectId); });
     RefreshOn({"kind", "object"});
     FillObjectCombo();
 }
@@ -46,6 +46,6 @@ void CViewLastMaintenanceDlg::FillObjectCombo()
 {
     m_objectId = Diary().settings.GetWord(LastObjectKey(m_kind), 0);
     Find<CChoiceField>("object").SetChoices(NamesOf(*FindServicedObjects(Diary(), m_kind)));
-    for (CMaintType& type : m_document.maintTypes)
+    for (CMaintType& type : m_editableDiary.maintTypes)
         type.SetSelected(type.AppliesTo(m_kind));
 }

@@ -13,7 +13,7 @@ private:
     void SaveSettings(CValueList& store) const override;
     void FillObjectCombo();
 
-    CDiary& m_document;
+    CDiary& m_editableDiary;
     MaintObjectType m_kind;
     Id m_objectId = 0;
 };

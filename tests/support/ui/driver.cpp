@@ -364,3 +364,8 @@ void Cancel(Driver& ui)
 {
     ui.Click("Cancel");
 }
+
+void Close(Driver& ui)
+{
+    ui.Click("Close");
+}

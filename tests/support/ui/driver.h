@@ -90,3 +90,4 @@ private:
 // Scripts for a dialog that is only passed through.
 void Accept(Driver& ui);
 void Cancel(Driver& ui);
+void Close(Driver& ui);
