@@ -2,7 +2,6 @@
 
 #include "util/number_text.h"
 #include "util/string_table.h"
-#include "util/text.h"
 
 namespace {
 
@@ -24,10 +23,10 @@ Cells DescribeAverageRate(const CTraining& type, int rate)
 {
     const float expected = type.GetAverageRate();
     Cells row{TextOf(AverageRate), std::to_string(rate), "n/a",
-              Printf("%5.1f %s%5.1f", expected, kPlusMinus, type.GetDeviation()), "n/a"};
+              FormatTenths(expected) + ' ' + kPlusMinus + FormatTenths(type.GetDeviation()), "n/a"};
     if (expected > 0.0f) {
         const float deviation = (static_cast<float>(rate) - expected) * 100.0f / expected;
-        row[2] = Printf("%5.1f", deviation);
+        row[2] = FormatTenths(deviation);
         row[4] = StatusOf(type, deviation, GoalRange::Deviation);
     }
     return row;
@@ -45,8 +44,8 @@ std::optional<Table> CompareWithZoneGoals(const CDiary& diary, const CEntry& ent
 
     const auto zone = [&](Label label, float time, GoalRange range, float least, float most) {
         const float share = time * 100.0f / total;
-        return Cells{TextOf(label), FormatSeconds(time, true), Printf("%5.1f", share),
-                     Printf("%5.1f - %5.1f", least, most), StatusOf(*type, share, range)};
+        return Cells{TextOf(label), FormatSeconds(time, true), FormatTenths(share),
+                     FormatTenths(least) + " - " + FormatTenths(most), StatusOf(*type, share, range)};
     };
     return Table{.columns = {{"", Align::Left, 1300},
                              {TextOf(Used), Align::Right, 950},

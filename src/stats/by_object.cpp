@@ -59,8 +59,7 @@ Table BikeTable(const CDiary& diary, const BikeSummarySettings& settings, std::m
         total += tallies[bike.GetId()].amount;
     for (const CBike& bike : diary.bikes) {
         const double amount = tallies[bike.GetId()].amount;
-        table.rows.push_back(
-            {bike.GetName(), AmountText(amount, settings), Printf("%5.1f", Ratio(100 * amount, total))});
+        table.rows.push_back({bike.GetName(), AmountText(amount, settings), FormatTenths(Ratio(100 * amount, total))});
     }
     table.rows.emplace_back();
     table.rows.push_back({"Grand Total", AmountText(total, settings)});

@@ -56,6 +56,11 @@ std::string FormatNumber(double value, int decimals)
     return Cut(text, kMaxNumberLength);
 }
 
+std::string FormatTenths(double value)
+{
+    return PadLeft(FormatNumber(value, -1), 5);
+}
+
 std::string FormatPercent(double part, double whole, int width, int precision)
 {
     if (whole == 0.0)

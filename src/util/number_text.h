@@ -9,6 +9,8 @@
 /// With at most `decimals` decimals ("12.5"), or exactly as many for a negative count ("12.50"). 0 always shows all of
 /// them, and from a hundred million on the number has an exponent.
 std::string FormatNumber(double value, int decimals);
+/// With one decimal, filled up to five characters: " 12.5".
+std::string FormatTenths(double value);
 /// `part` in per cent of `whole`, filled up to `width`: "n/a" without a whole, "Err" when negative or too wide.
 std::string FormatPercent(double part, double whole, int width, int precision);
 /// "1st", "12th", "23rd".

@@ -4,7 +4,6 @@
 #include "util/app_options.h"
 #include "util/number_text.h"
 #include "util/numbers.h"
-#include "util/text.h"
 
 namespace {
 
@@ -69,5 +68,5 @@ std::string DescribeOdoDifference(const RideForm& form)
     float difference = form.odoAfter - form.odoBefore;
     if (difference < 0.0f)
         difference += form.GetComputer()->GetMaxOdo();
-    return difference > kLeastReading ? Printf("ODO diff.: %5.1f", difference) : std::string();
+    return difference > kLeastReading ? "ODO diff.: " + FormatTenths(difference) : std::string();
 }

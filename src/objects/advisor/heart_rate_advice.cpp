@@ -1,7 +1,7 @@
 #include "objects/advisor/heart_rate_advice.h"
 
+#include "util/number_text.h"
 #include "util/numbers.h"
-#include "util/text.h"
 
 namespace {
 
@@ -43,10 +43,9 @@ Table AdviseHeartRates(const CPersonal& owner, HeartRateLimits limits)
                 .fixedColumns = 1};
     const std::optional<int> age = owner.GetAge();
     for (int percent = 100; percent > 0; percent -= kPercentStep) {
-        table.rows.push_back({Printf("%5.1f", static_cast<double>(percent)),
-                              age ? AgeAdjusted(percent, *age, owner.IsMale(), limits.resting) : kNoAdvice,
-                              age ? RestingRateAdjusted(percent, *age, limits.resting) : kNoAdvice,
-                              Karvonen(percent, limits)});
+        table.rows.push_back(
+            {FormatTenths(percent), age ? AgeAdjusted(percent, *age, owner.IsMale(), limits.resting) : kNoAdvice,
+             age ? RestingRateAdjusted(percent, *age, limits.resting) : kNoAdvice, Karvonen(percent, limits)});
     }
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "model/settings/saved_choice.h"
 #include "objects/tools/round_up.h"
+#include "util/number_text.h"
 #include "util/text.h"
 
 namespace {
@@ -81,7 +82,7 @@ Table MakeGearTable(const CBike& bike, const CWheel& wheel)
         Cells& row = table.rows[cog];
         row[0] = Printf("%3d", wheel.GetCogTeeth(cog));
         for (std::size_t i = 0; i < chainwheels.size(); ++i)
-            row[i + 1] = Printf("%5.1f", GetGear(wheel.GetWheelSize(), chainwheels[i], wheel.GetCogTeeth(cog)));
+            row[i + 1] = FormatTenths(GetGear(wheel.GetWheelSize(), chainwheels[i], wheel.GetCogTeeth(cog)));
     }
     return table;
 }

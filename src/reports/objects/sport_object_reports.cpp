@@ -4,6 +4,7 @@
 #include "reports/frame/report_sections.h"
 #include "reports/objects/object_reports.h"
 #include "reports/training/ride_totals.h"
+#include "util/number_text.h"
 #include "util/string_table.h"
 #include "util/text.h"
 
@@ -104,8 +105,9 @@ void WriteZoneGoals(CReportText& out, const CTraining& type, const Entries& entr
         sums.AddTotals(*entry);
     const double total = sums.GetHrmTotalTime();
     const auto writeGoal = [&](GoalRange zone, float lowest, float highest, float time) {
-        out.Write(Right(ListItem(TextList::ZoneGoals, zone), 12), Printf(": %5.1f%% - %5.1f%%", lowest, highest));
-        out.Line(total > 0.0 ? Printf("   (%5.1f%%)", time * 100.0 / total) : "");
+        out.Write(Right(ListItem(TextList::ZoneGoals, zone), 12), ": ", FormatTenths(lowest), "% - ",
+                  FormatTenths(highest), "%");
+        out.Line(total > 0.0 ? "   (" + FormatTenths(time * 100.0 / total) + "%)" : "");
     };
     out.Line("  HRM goals      : ");
     writeGoal(GoalRange::TimeOver, type.GetTimeOverMin(), type.GetTimeOverMax(), sums.GetHrmTimeOver());

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/diary.h"
-
-constexpr int kMonthsPerYear = 12;
+#include "stats/periods.h"
 
 /// The nearest day of the years 1 to 9999, which are those that the calendar shows; today for a missing date.
 CDate ClampToCalendar(CDate date);

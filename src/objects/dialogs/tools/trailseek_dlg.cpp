@@ -86,8 +86,8 @@ void CTrailseekDlg::OnSearch()
     std::vector<ListRow> rows;
     for (const CTrailseekResult& result : SeekTrails(m_diary, m_criteria)) {
         rows.push_back({result.trailId,
-                        {Cut(m_diary.trails.GetNameOf(result.trailId), 36), Printf("%5.1f", result.minDistance),
-                         Printf("%5.1f", result.averageDistance), Printf("%5.1f", result.maxDistance)}});
+                        {Cut(m_diary.trails.GetNameOf(result.trailId), 36), FormatTenths(result.minDistance),
+                         FormatTenths(result.averageDistance), FormatTenths(result.maxDistance)}});
     }
     SetText("count", CountOf(rows.size(), "trail") + " found");
     Find<CListView>("trails").SetRows(std::move(rows));

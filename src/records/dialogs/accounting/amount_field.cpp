@@ -34,5 +34,6 @@ QString CAmountField::FormatValue() const
 
 std::string CAmountField::FormatAmount() const
 {
-    return std::abs(m_amount) >= kHuge ? Printf("%.0f", m_amount) : FormatNumber(m_amount, m_decimals);
+    const bool isHuge = std::isfinite(m_amount) && std::abs(m_amount) >= kHuge;
+    return isHuge ? Printf("%.0f", m_amount) : FormatNumber(m_amount, m_decimals);
 }
