@@ -47,8 +47,9 @@ fuzz:
 	@$(INSTALL) clang libclang-rt-dev
 	@$(call build,fuzz,fuzz_diary)
 	mkdir -p build/fuzz/corpus
-	cp tests/data/small*.KDZ build/fuzz/corpus
-	cd build/fuzz && ./fuzz_diary -max_total_time=$(FUZZ_SECONDS) -timeout=10 -malloc_limit_mb=64 corpus
+	cp tests/data/small*.KDZ $(wildcard tests/data/fuzz/*.KDZ) build/fuzz/corpus
+	cd build/fuzz && ./fuzz_diary -max_total_time=$(FUZZ_SECONDS) -timeout=10 -malloc_limit_mb=64 -len_control=0 \
+	    -entropic_scale_per_exec_time=1 corpus
 
 format:
 	@$(INSTALL) clang-format

@@ -1,5 +1,6 @@
 #include "support/exercise_diary.h"
 #include "support/samples.h"
+#include "support/spoil_diary.h"
 #include "support/test_clock.h"
 
 #include <gmock/gmock.h>
@@ -11,15 +12,7 @@ Bytes OneOfEverything()
 {
     CDiary d;
     LoadSample(d, "small.KDZ");
-    std::vector<CBaseList*> lists = {&d.computers,      &d.monitors,  &d.wheels,     &d.tireTypes,    &d.tires,
-                                     &d.equipmentTypes, &d.equipment, &d.maintTypes, &d.maintEntries, &d.schedules,
-                                     &d.accountClasses, &d.accounts,  &d.goals,      &d.events,       &d.notes,
-                                     &d.selectGroups,   &d.fitness,   &d.viewOptions};
-    for (const Sport sport : kSports)
-        lists.push_back(&d.Entries(sport));
-    for (const ObjectKind kind : kObjectKinds)
-        lists.push_back(&d.Objects(kind));
-    for (CBaseList* list : lists) {
+    for (CBaseList* list : RecordListsOf(d)) {
         list->SetAllSelected(true);
         const std::vector<Id> ids = list->CollectSelectedIds();
         list->DeleteByIds(std::span(ids).subspan(1));
@@ -43,16 +36,6 @@ TEST(DamagedFile, IsRefusedOrSoundWhicheverByteIsChanged)
         Bytes damaged = file;
         damaged[at] = static_cast<char>(~file[at]);
         ASSERT_NO_THROW(ExerciseDiaryFile(damaged)) << at;
-    }
-}
-
-TEST(DamagedFile, WhatTheFuzzerFoundStaysMended)
-{
-    const CTestClock clock;
-    for (const auto& finding : std::filesystem::directory_iterator(TestDataPath("fuzz"))) {
-        if (finding.path().extension() == ".KDZ") {
-            EXPECT_NO_THROW(ExerciseDiaryFile(ReadBytes(finding.path()))) << finding.path();
-        }
     }
 }
 

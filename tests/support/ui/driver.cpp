@@ -1,5 +1,6 @@
 #include "support/ui/driver.h"
 
+#include "platform/seam.h"
 #include "support/ui/screenshots.h"
 #include "ui/dialog/dialog.h"
 
@@ -106,7 +107,9 @@ bool CDialogWatcher::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show || event->spontaneous() || !IsDriven(*watched))
         return false;
     auto* dialog = static_cast<QDialog*>(watched);
-    Driver::Script script;
+    // A script in the seam takes the dialogs that have none of their own.
+    Driver::Script none;
+    Driver::Script script = Seam<Driver::Script>::Or(none);
     if (!scripts.empty()) {
         script = std::move(scripts.front());
         scripts.pop_front();
