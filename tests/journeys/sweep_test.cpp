@@ -102,4 +102,10 @@ TEST_F(Sweep, ADiaryOfDanglingIdsAndAbsurdNumbers)
     RunEveryCommand(StoreSpoilt(std::move(diary), random, 1));
 }
 
+TEST_F(Sweep, AFontWithoutANameCanBePreviewed)
+{
+    OpenDiary([](CDiary& diary) { diary.viewOptions.GetDefaultViewOption()->SetFonts({}); });
+    Run(CommandId::PrintPreview, [](Driver& ui) { ui.Window().close(); });
+}
+
 } // namespace

@@ -79,7 +79,9 @@ QFont CalendarFont(const ViewFont& stored, ViewArea area)
 {
     if (IsStandardFont(stored, area))
         return StandardFont(area);
-    QFont font(ToQt(stored.faceName.GetText()));
+    // A font without any family crashes Qt's print preview.
+    const QString face = ToQt(stored.faceName.GetText());
+    QFont font(face.isEmpty() ? QApplication::font().family() : face);
     const int size = stored.height < 0 ? -stored.height : qRound(stored.height * kCharacterShare);
     font.setPixelSize(size == 0 ? StandardFont(area).pixelSize() : std::clamp(size, kSmallestFont, kLargestFont));
     font.setWeight(stored.weight <= 0 ? QFont::Normal : QFont::Weight(std::min<int>(stored.weight, QFont::Black)));

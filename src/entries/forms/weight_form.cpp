@@ -32,7 +32,8 @@ Verdict CheckWeight(float weight, const CWeightTraining& exercise, Unit unit)
     const float most = exercise.GetWeightIn(unit, WeightLimit::Max);
     if (exercise.GetWeightsNotInUse() || (weight >= least && weight <= most))
         return {};
-    const std::string range = Printf("%.1f and %.1f %s", least, most, GetUnitName(UnitKind::Weight, unit).c_str());
+    const std::string range =
+        FormatNumber(least, -1) + " and " + FormatNumber(most, -1) + ' ' + GetUnitName(UnitKind::Weight, unit);
     return Refusal{"weight", Message(Msg::ValueOutOfRange, "Weight", range)};
 }
 
