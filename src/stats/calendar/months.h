@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/diary.h"
-#include "stats/periods.h"
+
+constexpr int kMonthsPerYear = 12;
 
 /// The nearest day of the years 1 to 9999, which are those that the calendar shows; today for a missing date.
 CDate ClampToCalendar(CDate date);
