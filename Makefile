@@ -6,9 +6,11 @@ INSTALL := scripts/install-packages
 SOURCES = $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')
 CTEST := ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc) --test-dir
 FUZZ_SECONDS ?= 600
+TIDY_JOBS ?= $(shell nproc)
+TIDY_FILES ?= $(shell find src -name '*.cpp')
 PREFIX ?= $(HOME)/.local
 
-.PHONY: program run install test desktop-test sanitize screenshots bench fuzz format check-format clean
+.PHONY: program run install test desktop-test sanitize screenshots bench fuzz format check-format tidy clean
 
 # build(preset, target)
 build = $(INSTALL) $(BUILD_PACKAGES) && cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --target $(2)
@@ -58,6 +60,12 @@ format:
 check-format:
 	@$(INSTALL) clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# Slow over everything; TIDY_FILES narrows it.
+tidy:
+	@$(INSTALL) $(BUILD_PACKAGES) clang clang-tidy
+	@cmake --preset tidy --log-level=WARNING
+	@printf '%s\n' $(TIDY_FILES) | xargs -n 1 -P $(TIDY_JOBS) clang-tidy --quiet -p build/tidy
 
 clean:
 	rm -rf build

@@ -53,13 +53,6 @@ int CIDBitArray::CountSet() const
     return count;
 }
 
-void CIDBitArray::Copy(const CIDBitArray& other)
-{
-    const std::size_t size = std::max(m_words.size(), other.m_words.size());
-    m_words = other.m_words;
-    m_words.resize(size);
-}
-
 void CIDBitArray::Serialize(CArchive& ar)
 {
     std::size_t count = m_words.size();

@@ -14,8 +14,6 @@ public:
     /// Empties the set, which keeps its size.
     void ClearAll();
     int CountSet() const;
-    /// Takes the other's members; never shrinks, and keeps its own step of growth.
-    void Copy(const CIDBitArray& other);
 
     void Serialize(CArchive& ar);
     void Export(CExportWriter& out) const;

@@ -66,17 +66,6 @@ Table BikeTable(const CDiary& diary, const BikeSummarySettings& settings, std::m
     return table;
 }
 
-std::vector<const CRating*> RatingsByValue(const CRatingList& list)
-{
-    std::vector<const CRating*> ratings;
-    for (const CRating& rating : list)
-        ratings.push_back(&rating);
-    std::ranges::stable_sort(ratings, [](const CRating* a, const CRating* b) {
-        return std::is_lt(std::weak_order(a->GetValue(), b->GetValue()));
-    });
-    return ratings;
-}
-
 } // namespace
 
 Figures TotalMileageFigures(const CDiary& diary, const TotalMileageSettings& settings)
@@ -146,7 +135,7 @@ Figures RatingsFigures(const CDiary& diary, const RatingsSettings& settings)
                 .bottomTitle = AxisTitle(settings.quantity, diary.setup, QuantityName(Quantity::Count))};
     ChartSeries& series = chart.series.emplace_back();
     int counted = 0;
-    for (const CRating* rating : RatingsByValue(diary.ratings)) {
+    for (const CRating* rating : diary.ratings.SortedByValue()) {
         const Tally& tally = tallies[rating->GetId()];
         chart.pointLegend.push_back(rating->GetName());
         series.values.emplace_back(Plotted(tally.amount, settings.quantity));

@@ -13,11 +13,6 @@ QString ToQt(std::string_view text)
     return converted.replace(u"\r\n"_qs, u"\n"_qs);
 }
 
-QString ToQtWithoutMnemonics(std::string_view text)
-{
-    return ToQt(text).replace(u'&', u"&&"_qs);
-}
-
 std::string FromQt(const QString& text)
 {
     std::string converted;

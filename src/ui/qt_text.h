@@ -8,8 +8,6 @@
 
 /// A diary's text (Windows-1252, CR LF) for a widget.
 QString ToQt(std::string_view text);
-/// As `ToQt`, for a place where "&" would mark a mnemonic: the user's text on a button, a group box or in a menu.
-QString ToQtWithoutMnemonics(std::string_view text);
 
 /// A widget's text for the diary. Characters outside the code page become "?": ask `FindForeignCharacter` first.
 std::string FromQt(const QString& text);

@@ -2,7 +2,6 @@
 
 #include "platform/code_page.h"
 #include "platform/seam.h"
-#include "util/string_table.h"
 
 DisplayText::DisplayText(std::string_view diaryText)
 {

@@ -73,7 +73,6 @@ std::string_view LoadString(Msg message)
     case Msg::MonitorMustHave: return "The monitor must have a %1.";
     case Msg::MaxHeartRateBelowMin: return "Maximum heart rate is lower than\nminimum heart rate.";
     case Msg::MaxRecoveryTimeBelowMin: return "Maximum recovery time is lower than\nminimum recovery time.";
-    case Msg::ErrorBuildingList: return "Error building %1 list.";
     case Msg::CancelSetupGuideObject:
         return "You are using the setup guide.\n"
                "Are you sure you want to cancel creating this object?";
@@ -264,9 +263,6 @@ std::string_view LoadString(Msg message)
     case Msg::EndRateAboveMaxRate: return "Heart rate at end of training is higher than maximum heart rate.";
     case Msg::ErrorStartingProgram: return "Error starting program %1\nError code %2";
     case Msg::ObjectNeverUsed: return "The object has never been used.\nThe usage can not be viewed.";
-    case Msg::YearlyReportNeedsYears:
-        return "You must select training entries that cover more than one year\n"
-               "to generate a yearly training report.";
     case Msg::NoComingEvents: return "No comming events found for the near future.";
     case Msg::MergeWithItself: return "You cannot merge the document with itself!";
     case Msg::InvalidProfileArgument: return "Invalid argument found in the INI-file\n'%1'.";
@@ -280,9 +276,6 @@ std::string_view LoadString(Msg message)
     case Msg::ListFull:
         return "The list is full: all of its 65535 record numbers have been used.\n"
                "Nothing was added.";
-    case Msg::ExportTooLong:
-        return "The document cannot be exported.\n"
-               "A list or a text in it is too long for the export format.";
     }
     return {};
 }

@@ -54,7 +54,6 @@ enum class Msg : std::uint16_t {
     MonitorMustHave = 20048,
     MaxHeartRateBelowMin = 20049,
     MaxRecoveryTimeBelowMin = 20050,
-    ErrorBuildingList = 20051,
     CancelSetupGuideObject = 20052,
     DeleteSelectedNotes = 20054,
     DeleteSelectedCheckpoints = 20055,
@@ -146,7 +145,6 @@ enum class Msg : std::uint16_t {
     EndRateAboveMaxRate = 20143,
     ErrorStartingProgram = 20144,
     ObjectNeverUsed = 20145,
-    YearlyReportNeedsYears = 20146,
     NoComingEvents = 20147,
     MergeWithItself = 26001,
     InvalidProfileArgument = 26003,
@@ -155,7 +153,6 @@ enum class Msg : std::uint16_t {
     OfferTrainingTip = 26010,
     TrainingTip = 26011,
     ListFull = 26015,
-    ExportTooLong = 26016,
 };
 
 /// The message's text: "%1" and "%2" stand for its insertions, and its lines end in a line feed alone.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "util/messages.h"
-
 #include <cstdint>
 #include <span>
 #include <string>

@@ -1,5 +1,7 @@
 #include "util/string_table.h"
 
+#include "util/messages.h"
+
 #include <gtest/gtest.h>
 
 TEST(StringTable, GivesListItemsByPositionAndNothingOutOfRange)

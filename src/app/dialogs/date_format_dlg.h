@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/settings/date_picture.h"
 #include "ui/dialog/dialog.h"
-#include "util/date_picture.h"
 #include "util/date_style.h"
 
 /// Builds the picture that all dates follow, and chooses the first day of the week. OK changes the style.

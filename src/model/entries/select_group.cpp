@@ -75,36 +75,6 @@ int CSelectGroup::ApplyToEntries(CEntryList& entries, Mode mode) const
     return entries.CountSelected();
 }
 
-int CSelectGroup::AddEntriesWithValue(const CEntryList& entries, ObjectKind kind, Id value)
-{
-    int count = 0;
-    for (const CEntry& entry : entries) {
-        if (entry.RefersTo(kind, value)) {
-            Set(true, entry.GetId());
-            ++count;
-        }
-    }
-    return count;
-}
-
-std::size_t CSelectGroup::CountWordsToCombine(const CSelectGroup& other) const
-{
-    const bool sameGroup = GetId() != 0 && GetId() == other.GetId();
-    return sameGroup ? 0 : std::min(m_words.size(), other.m_words.size());
-}
-
-void CSelectGroup::And(const CSelectGroup& other)
-{
-    for (std::size_t i = 0; i < CountWordsToCombine(other); ++i)
-        m_words[i] &= other.m_words[i];
-}
-
-void CSelectGroup::Or(const CSelectGroup& other)
-{
-    for (std::size_t i = 0; i < CountWordsToCombine(other); ++i)
-        m_words[i] |= other.m_words[i];
-}
-
 void CSelectGroup::Serialize(CArchive& ar)
 {
     CBaseName::Serialize(ar);

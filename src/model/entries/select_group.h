@@ -37,12 +37,6 @@ public:
     void CollectFromEntries(const CEntryList& entries);
     /// Returns the number of entries now selected. A group that never had room for an id leaves the selection alone.
     int ApplyToEntries(CEntryList& entries, Mode mode = Mode::Replace) const;
-    /// Adds the entries that name the object, and returns their number.
-    int AddEntriesWithValue(const CEntryList& entries, ObjectKind kind, Id value);
-
-    /// Both work only on the ids that both groups have room for.
-    void And(const CSelectGroup& other);
-    void Or(const CSelectGroup& other);
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;
@@ -51,7 +45,6 @@ private:
     static constexpr std::uint16_t kActiveFlag = 1;
 
     void Store(bool on, Id entryId);
-    std::size_t CountWordsToCombine(const CSelectGroup& other) const;
 
     Sport m_sport = Sport::Bicycle;
     std::vector<std::uint16_t> m_words;

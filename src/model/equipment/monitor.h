@@ -44,10 +44,8 @@ public:
 
     DeviceTimeFormat GetLaptimeFormat() const { return m_laptimeFormat; }
     void SetLaptimeFormat(DeviceTimeFormat format) { m_laptimeFormat = format; }
-    std::string GetLaptimeFormatText() const { return TimeFormatText(m_laptimeFormat); }
     DeviceTimeFormat GetZoneTimeFormat() const { return m_zoneTimeFormat; }
     void SetZoneTimeFormat(DeviceTimeFormat format) { m_zoneTimeFormat = format; }
-    std::string GetZoneTimeFormatText() const { return TimeFormatText(m_zoneTimeFormat); }
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;

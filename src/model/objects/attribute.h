@@ -96,7 +96,6 @@ public:
     CDefaultAttribute(ObjectKind kind, Sport sport) : m_kind(kind), m_sport(sport) {}
 
     ObjectKind GetObjectKind() const { return m_kind; }
-    void SetObjectKind(ObjectKind kind) { m_kind = kind; }
     Sport GetSport() const { return m_sport; }
     void SetSport(Sport sport) { m_sport = sport; }
 

@@ -12,19 +12,14 @@ void CRating::Export(CExportWriter& out) const
     out(m_value);
 }
 
-bool CRatingList::SetSortedByValue(bool on)
+std::vector<const CRating*> CRatingList::SortedByValue() const
 {
-    const bool previous = std::exchange(m_sortedByValue, on);
-    if (previous != on)
-        SortRecords();
-    return previous;
-}
-
-bool CRatingList::Precedes(const CBase& a, const CBase& b) const
-{
-    if (!m_sortedByValue)
-        return CBaseNameList::Precedes(a, b);
+    std::vector<const CRating*> ratings;
+    for (const CRating& rating : *this)
+        ratings.push_back(&rating);
     // Unlike `<`, this is an order even when a file holds a NaN.
-    return std::is_lt(
-        std::weak_order(static_cast<const CRating&>(a).GetValue(), static_cast<const CRating&>(b).GetValue()));
+    std::ranges::stable_sort(ratings, [](const CRating* a, const CRating* b) {
+        return std::is_lt(std::weak_order(a->GetValue(), b->GetValue()));
+    });
+    return ratings;
 }

@@ -28,13 +28,6 @@ class CRatingList : public CRecordList<CRating, CKadzObjectList>
 public:
     CRatingList() : CRecordList("rating") {}
 
-    /// Orders the list by rising value, or by name again, and returns the previous setting. The file does not tell the
-    /// two apart, so whoever switches to values switches back.
-    bool SetSortedByValue(bool on);
-
-protected:
-    bool Precedes(const CBase& a, const CBase& b) const override;
-
-private:
-    bool m_sortedByValue = false;
+    /// By rising value; those of one value keep the order of their names.
+    std::vector<const CRating*> SortedByValue() const;
 };

@@ -9,14 +9,6 @@ Unit CTrailCheckPoint::GetUnit(UnitKind kind) const
     }
 }
 
-void CTrailCheckPoint::SetUnit(Unit unit, UnitKind kind)
-{
-    if (kind == UnitKind::Distance)
-        m_distanceUnit = unit;
-    else if (kind == UnitKind::Height)
-        m_altitudeUnit = unit;
-}
-
 void CTrailCheckPoint::ChangeUnits(Unit distanceUnit, Unit altitudeUnit)
 {
     m_distance = GetDistanceIn(distanceUnit);

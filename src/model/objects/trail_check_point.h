@@ -28,8 +28,6 @@ public:
 
     /// Metric for any kind but distance and height.
     Unit GetUnit(UnitKind kind) const;
-    /// Relabels the value; `ChangeUnits` converts it.
-    void SetUnit(Unit unit, UnitKind kind);
     std::string GetUnitName(UnitKind kind) const { return ::GetUnitName(kind, GetUnit(kind)); }
     void ChangeUnits(Unit distanceUnit, Unit altitudeUnit);
 

@@ -145,15 +145,13 @@ public:
     CDate GetLastCheckDate() const { return m_lastCheckDate; }
     void ClearMarkedDone();
 
-    /// The days for which `Purge` spares a finished schedule.
-    std::uint32_t GetPurgeAge() const { return m_purgeAge; }
     /// Deletes the unprotected schedules that are finished for good and old enough, and returns their number.
     int Purge();
 
     void Serialize(CArchive& ar) override;
 
 private:
-    std::uint32_t m_purgeAge = 5;
+    std::uint32_t m_purgeAge = 5; ///< The days for which `Purge` spares a finished schedule.
     CDate m_lastCheckDate;
     int m_dueCount = -1;
 };

@@ -6,13 +6,6 @@ CEntryOptions::CEntryOptions(Sport sport)
     checkOdoValues = checkFutureDate = protectedCheckpoints = sport == Sport::Bicycle;
 }
 
-void CEntryOptions::SetDefaults()
-{
-    CEntryOptions defaults(GetSport());
-    defaults.SetSelected(IsSelected());
-    *this = defaults;
-}
-
 void CEntryOptions::Serialize(CArchive& ar)
 {
     CBase::Serialize(ar);

@@ -21,7 +21,6 @@ public:
     CEntryOptions& operator=(const CEntryOptions&) = default;
 
     Sport GetSport() const { return static_cast<Sport>(GetId()); }
-    void SetDefaults();
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;

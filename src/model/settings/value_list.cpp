@@ -38,13 +38,6 @@ void CValueList::SetBytes(SettingKey key, Type type, ByteView bytes)
     m_dirty = true;
 }
 
-bool CValueList::Remove(SettingKey key)
-{
-    const bool removed = std::erase_if(m_values, [key](const CValue& value) { return value.key == key; }) > 0;
-    m_dirty |= removed;
-    return removed;
-}
-
 void CValueList::Serialize(CArchive& ar)
 {
     ar.Objects(m_values);

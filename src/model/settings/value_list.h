@@ -93,8 +93,6 @@ public:
     void SetString(SettingKey key, std::string_view text);
     void SetData(SettingKey key, const CValue::Data& data) { Set(key, Type::Block, data); }
 
-    /// False when there is no such value.
-    bool Remove(SettingKey key);
     void RemoveAll() { m_values.clear(); }
 
     void Serialize(CArchive& ar);

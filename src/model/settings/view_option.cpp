@@ -39,13 +39,6 @@ PerSport<ViewColor> CViewOption::DefaultColors()
     return {{kBlue, kGreen, kPurple, kBlack, kOlive}};
 }
 
-void CViewOption::Assign(const CViewOption& source)
-{
-    const CBaseName own = *this;
-    *this = source;
-    CBaseName::operator=(own);
-}
-
 void CViewOption::SetFlag(ViewFlag flag, bool on)
 {
     const auto mask = static_cast<std::uint32_t>(flag);

@@ -28,9 +28,6 @@ public:
 
     using CBaseName::CBaseName;
 
-    /// Takes over every setting, but not the name or the selected flag.
-    void Assign(const CViewOption& source);
-
     bool TestFlag(ViewFlag flag) const { return (m_flags & static_cast<std::uint32_t>(flag)) != 0; }
     void SetFlag(ViewFlag flag, bool on);
     /// The date that the calendar last showed with this option.

@@ -1,5 +1,7 @@
 #include "records/fitness/fitness_form.h"
 
+#include "util/message_box.h"
+
 FitnessForm::FitnessForm(const CFitness& record)
     : date(record.GetDate()), restingRate(record.GetRestingRate()), anaerobicThreshold(record.GetAnaerobicThreshold()),
       weight(record.GetWeight()), vo2Max(record.GetVO2Max()), bodyFat(record.GetBodyFat()),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/diary.h"
-#include "util/message_box.h"
 
 /// By `FitnessDataType`: not 0 for the measurements that can be entered.
 using FitnessDataTypes = std::array<std::uint8_t, kFitnessDataTypeCount>;

@@ -16,17 +16,15 @@ constexpr int kLongestPauseInYears = 100;
 using Year = std::optional<int>;
 
 /// Ratings by their value, the others by name.
-std::vector<const CKadzObject*> ObjectsInTableOrder(const CKadzObjectList& list)
+std::vector<const CKadzObject*> ObjectsInTableOrder(const CDiary& diary, ObjectKind kind)
 {
     std::vector<const CKadzObject*> objects;
-    for (const CKadzObject& object : list)
-        if (object.GetSport() == Sport::Bicycle)
+    if (kind == ObjectKind::Rating)
+        std::ranges::copy(diary.ratings.SortedByValue(), std::back_inserter(objects));
+    else
+        for (const CKadzObject& object : diary.Objects(kind))
             objects.push_back(&object);
-    std::ranges::stable_sort(objects, [](const CKadzObject* a, const CKadzObject* b) {
-        const auto* first = dynamic_cast<const CRating*>(a);
-        const auto* second = dynamic_cast<const CRating*>(b);
-        return first && second && std::is_lt(std::weak_order(first->GetValue(), second->GetValue()));
-    });
+    std::erase_if(objects, [](const CKadzObject* object) { return object->GetSport() != Sport::Bicycle; });
     return objects;
 }
 
@@ -47,7 +45,7 @@ void WriteSummaryTable(CReportText& out, const CDiary& diary, ObjectKind kind, Y
     out.Row(kColumns, {"", "Time", "Dst", "dst", "speed", "Count"});
     out.Rule('-');
     CBikeEntry total;
-    for (const CKadzObject* object : ObjectsInTableOrder(diary.Objects(kind))) {
+    for (const CKadzObject* object : ObjectsInTableOrder(diary, kind)) {
         const CBikeEntry sums = SumOf(ridesByObject[object->GetId()]);
         if (!sums.IsEmpty() || (year && object->GetCreatedDate().GetYear() <= *year))
             WriteRow(out, Cut(object->GetName(), kNameWidth), RideTotals(sums, diary.setup));

@@ -1,9 +1,9 @@
 #include "stats/calendar/month_grid.h"
 
 #include "model/entries/summary_entry.h"
+#include "stats/calendar/easter.h"
 #include "stats/calendar/months.h"
 #include "util/date_text.h"
-#include "util/easter.h"
 #include "util/number_text.h"
 #include "util/string_table.h"
 #include "util/text.h"
@@ -209,8 +209,9 @@ CMonthGrid BuildMonth(CDiary& diary, CDate date, Medium medium)
     CViewOption& option = stored ? *stored : standard;
 
     option.SetViewDate(date);
-    if (option.ShowsEvents())
-        for (CKadzEvent& event : diary.events)
-            event.SetSelected(event.GetCommitment() != Commitment::Committed);
+    if (option.ShowsEvents()) {
+        diary.events.SelectByCommitment(Commitment::Committed);
+        diary.events.InvertSelection();
+    }
     return {diary, option, date};
 }

@@ -1,6 +1,6 @@
 #include "ui/chart/chart_bars.h"
 
-#include "util/chart_data.h"
+#include "ui/chart/chart_data.h"
 
 #include <tuple>
 

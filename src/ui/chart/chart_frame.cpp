@@ -1,7 +1,7 @@
 #include "ui/chart/chart_frame.h"
 
+#include "ui/chart/chart_data.h"
 #include "ui/qt_text.h"
-#include "util/chart_data.h"
 
 #include <cmath>
 

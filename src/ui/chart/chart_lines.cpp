@@ -1,7 +1,7 @@
 #include "ui/chart/chart_lines.h"
 
+#include "ui/chart/chart_data.h"
 #include "ui/chart/chart_marks.h"
-#include "util/chart_data.h"
 #include "util/regression.h"
 
 namespace {

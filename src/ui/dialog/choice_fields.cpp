@@ -1,7 +1,6 @@
 #include "ui/dialog/choice_fields.h"
 
 #include "platform/code_page.h"
-#include "ui/dialog/text_fields.h"
 #include "ui/qt_text.h"
 
 #include <QBoxLayout>
@@ -116,42 +115,6 @@ void CChoiceField::ShowValue()
     setCurrentIndex(findData(m_value.Get()));
 }
 
-CComboTextField::CComboTextField(const std::string& name, std::string& text,
-                                 const std::vector<std::string>& suggestions)
-    : m_text(text)
-{
-    SetUp(*this, name);
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    SetSuggestions(suggestions);
-    connect(this, &QComboBox::editTextChanged, this, [this] {
-        m_text = FromQt(currentText());
-        NotifyChange();
-    });
-}
-
-void CComboTextField::SetSuggestions(const std::vector<std::string>& suggestions)
-{
-    const QSignalBlocker quiet(this);
-    clear();
-    for (const std::string& suggestion : suggestions)
-        addItem(ToQt(suggestion));
-    CComboTextField::ShowValue();
-}
-
-void CComboTextField::ShowValue()
-{
-    const QSignalBlocker quiet(this);
-    setCurrentIndex(findText(ToQt(m_text)));
-    setEditText(ToQt(m_text));
-}
-
-std::optional<Message> CComboTextField::FindFault() const
-{
-    return FindForeignCharacterFault(currentText());
-}
-
 CRadioField::CRadioField(const std::string& name, Binding<int> value, const Choices& choices, Qt::Orientation direction)
     : m_value(std::move(value)), m_buttons(new QButtonGroup(this))
 {
@@ -189,11 +152,6 @@ void CRadioField::ShowValue()
 CChoiceField* ChoiceField(const std::string& name, Binding<int> value, const Choices& choices)
 {
     return new CChoiceField(name, std::move(value), choices);
-}
-
-CComboTextField* ComboTextField(const std::string& name, std::string& text, const std::vector<std::string>& suggestions)
-{
-    return new CComboTextField(name, text, suggestions);
 }
 
 CRadioField* RadioField(const std::string& name, Binding<int> value, const Choices& choices, Qt::Orientation direction)

@@ -53,25 +53,10 @@ public:
     CChoiceField(const std::string& name, Binding<int> value, const Choices& choices);
 
     void SetChoices(const Choices& choices);
-    bool HasChoice() const { return currentIndex() >= 0; }
     void ShowValue() override;
 
 private:
     Binding<int> m_value;
-};
-
-/// A text that is typed, or picked from a drop-down list.
-class CComboTextField : public QComboBox, public CField
-{
-public:
-    CComboTextField(const std::string& name, std::string& text, const std::vector<std::string>& suggestions);
-
-    void SetSuggestions(const std::vector<std::string>& suggestions);
-    void ShowValue() override;
-    std::optional<Message> FindFault() const override;
-
-private:
-    std::string& m_text;
 };
 
 /// Radio buttons of which one is on. Their texts have mnemonics.
@@ -95,8 +80,6 @@ private:
 };
 
 CChoiceField* ChoiceField(const std::string& name, Binding<int> value, const Choices& choices = {});
-CComboTextField* ComboTextField(const std::string& name, std::string& text,
-                                const std::vector<std::string>& suggestions = {});
 CRadioField* RadioField(const std::string& name, Binding<int> value, const Choices& choices,
                         Qt::Orientation direction = Qt::Vertical);
 QCheckBox* CheckField(const std::string& name, const std::string& text, Binding<bool> checked);

@@ -1,6 +1,7 @@
 #include "ui/help/help_viewer.h"
 
 #include "ui/desktop.h"
+#include "ui/help/help_pages.h"
 #include "ui/icons.h"
 
 #include <QAction>

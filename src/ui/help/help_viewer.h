@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/help/help_pages.h"
-
 #include <QWidget>
 
 class QAction;

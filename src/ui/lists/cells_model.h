@@ -18,7 +18,6 @@ public:
 
     void Reset(std::vector<TableColumn> columns, int rowCount, RowSource source);
     void SetDecorator(Decorator decorator) { m_decorator = std::move(decorator); }
-    const std::vector<TableColumn>& GetColumns() const { return m_columns; }
     /// The room that a column's title and the texts of a sample of its rows need.
     int GetTextWidth(int column, const QFontMetrics& metrics) const;
 

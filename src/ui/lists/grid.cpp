@@ -135,16 +135,6 @@ void CGridCtrl::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
 }
 
-void CGridCtrl::SetCellText(int row, int column, std::string text)
-{
-    if (!m_model->hasIndex(row, column))
-        return;
-    Table table = m_table;
-    table.rows[row].resize(table.columns.size());
-    table.rows[row][column] = std::move(text);
-    SetTable(std::move(table));
-}
-
 std::optional<int> CGridCtrl::GetCurrentRow() const
 {
     return currentIndex().isValid() ? std::optional(currentIndex().row()) : std::nullopt;

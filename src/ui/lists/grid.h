@@ -22,9 +22,6 @@ public:
 
     /// A column keeps the width that the user or the settings gave it. The current row stays where it still exists.
     void SetTable(Table table);
-    const Table& GetTable() const { return m_table; }
-    /// Does nothing outside the table.
-    void SetCellText(int row, int column, std::string text);
 
     std::optional<int> GetCurrentRow() const;
     void SetCurrentRow(int row);

@@ -59,24 +59,6 @@ TEST_F(SelectGroup, ApplyingAlwaysAnswersTheNumberNowSelected)
     EXPECT_THAT(entries.CollectSelectedIds(), ElementsAre(2));
 }
 
-TEST_F(SelectGroup, CombinesTheSelectionWithACriterion)
-{
-    entries.FindById(3)->SetSkiId(7);
-    entries.FindById(20)->SetSkiId(7);
-    CSelectGroup matches(entries.GetLastId());
-    EXPECT_EQ(matches.AddEntriesWithValue(entries, ObjectKind::Ski, 7), 2);
-
-    CSelectGroup either;
-    either.CollectFromEntries(entries);
-    CSelectGroup both = either;
-    either.Or(matches);
-    either.ApplyToEntries(entries);
-    EXPECT_THAT(entries.CollectSelectedIds(), ElementsAre(1, 3, 20));
-    both.And(matches);
-    both.ApplyToEntries(entries);
-    EXPECT_THAT(entries.CollectSelectedIds(), ElementsAre(20));
-}
-
 TEST(SelectList, KeepsTheSportsApart)
 {
     CSelectList list;

@@ -34,7 +34,7 @@ TEST(Devices, RefuseATimeFormatThatTheyDoNotHave)
     CMonitor monitor;
     monitor.SetLaptimeFormat(DeviceTimeFormat::TensOfSeconds);
     Load(monitor, Stored(monitor));
-    EXPECT_EQ(monitor.GetLaptimeFormatText(), "hh:mm:s0");
+    EXPECT_EQ(TimeFormatText(monitor.GetLaptimeFormat()), "hh:mm:s0");
     monitor.SetZoneTimeFormat(DeviceTimeFormat{4});
     EXPECT_THROW(Load(monitor, Stored(monitor)), CArchiveError);
 }

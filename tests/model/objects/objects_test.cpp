@@ -236,21 +236,3 @@ TEST(TrainingList, KeepsBothClassesAndConvertsWeightsOnce)
     ASSERT_NE(read.FindWeightTraining(squat.GetId()), nullptr);
     EXPECT_EQ(read.FindWeightTraining(squat.GetId())->GetMaxWeight(), 100.0f * 2.2046225f);
 }
-
-TEST(RatingList, SwitchesBetweenNameAndValueOrder)
-{
-    CRatingList ratings;
-    for (const auto& [name, value] : {std::pair("Good", 1.0f), {"Bad", 3.0f}, {"Fair", 2.0f}, {"Awful", 3.0f}})
-        ratings.AddSorted(std::make_unique<CRating>(name)).SetValue(value);
-    const auto order = [&] {
-        std::string text;
-        for (const CRating& rating : ratings)
-            text += rating.GetName() + std::to_string(rating.GetId());
-        return text;
-    };
-
-    EXPECT_FALSE(ratings.SetSortedByValue(true));
-    EXPECT_EQ(order(), "Good1Fair3Awful4Bad2");
-    EXPECT_TRUE(ratings.SetSortedByValue(false));
-    EXPECT_EQ(order(), "Awful4Bad2Fair3Good1");
-}

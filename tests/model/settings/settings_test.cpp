@@ -37,7 +37,7 @@ TEST(ValueList, IsDirtyOnlyAfterAChange)
 {
     CValueList settings;
     EXPECT_EQ(settings.GetInt(kKey, 366), 366);
-    EXPECT_FALSE(settings.HasValue(kKey) || settings.Remove(kKey) || settings.IsDirty());
+    EXPECT_FALSE(settings.HasValue(kKey) || settings.IsDirty());
 
     settings.SetInt(kKey, 0);
     EXPECT_TRUE(settings.IsDirty());

@@ -65,23 +65,6 @@ TEST(ViewOptions, TooManySportsOrFontsAreRefused)
     EXPECT_NO_THROW(Load(option, StoredRecord<CBaseName>(kNoFlags, CDate(), kShowFlags, Word{0}, Word{4}, plenty)));
 }
 
-TEST(ViewOptions, AssignTakesTheSettingsAndKeepsWhoTheOptionIs)
-{
-    CViewOptionList options;
-    CViewOption& source = Add(options, "default");
-    CViewOption& target = Add(options, "printer");
-    source.SetSelected(false);
-    source.SetDescription("Large print");
-    source.SetColor(Sport::Ski, {1, 2, 3});
-
-    target.Assign(source);
-    EXPECT_EQ(target.GetDescription(), "Large print");
-    EXPECT_EQ(target.GetColor(Sport::Ski), (ViewColor{1, 2, 3}));
-    EXPECT_EQ(target.GetName(), "printer");
-    EXPECT_EQ(target.GetId(), 2);
-    EXPECT_TRUE(target.IsSelected());
-}
-
 TEST(ViewOptions, TheCurrentOptionFallsBackToTheDefaultAndThenToTheFirst)
 {
     CViewOptionList options;

@@ -1,4 +1,4 @@
-#include "util/chart_data.h"
+#include "ui/chart/chart_data.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "util/easter.h"
+#include "stats/calendar/easter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/date_picture.h"
+#include "app/settings/date_picture.h"
 
 #include <gtest/gtest.h>
 
