@@ -1,6 +1,6 @@
 # The everyday commands. Each installs the Debian packages that it needs and leaves the building to CMake.
 
-BUILD_PACKAGES := g++ cmake ninja-build ccache lld qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev libx11-dev \
+BUILD_PACKAGES := g++ cmake ninja-build ccache lld qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libx11-dev \
                   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 INSTALL := scripts/install-packages
 SOURCES = $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h')

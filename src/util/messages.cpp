@@ -276,6 +276,9 @@ std::string_view LoadString(Msg message)
     case Msg::ListFull:
         return "The list is full: all of its 65535 record numbers have been used.\n"
                "Nothing was added.";
+    case Msg::ExportTooLong:
+        return "The document cannot be exported.\n"
+               "A list or a text in it is too long for the export format.";
     }
     return {};
 }

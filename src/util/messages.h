@@ -153,6 +153,7 @@ enum class Msg : std::uint16_t {
     OfferTrainingTip = 26010,
     TrainingTip = 26011,
     ListFull = 26015,
+    ExportTooLong = 26016,
 };
 
 /// The message's text: "%1" and "%2" stand for its insertions, and its lines end in a line feed alone.

@@ -17,8 +17,8 @@ void Pass(CEntry& entry, const std::string& name, float distance, float time, Un
 {
     CTrailCheckPoint& point = entry.GetCheckPoints().emplace_back();
     point.SetName(name);
+    point.ChangeUnits(unit, Unit::Metric);
     point.SetDistance(distance);
-    point.SetUnit(unit, UnitKind::Distance);
     point.SetAltitude(80);
     point.SetTime(time);
 }

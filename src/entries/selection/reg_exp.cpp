@@ -56,7 +56,7 @@ bool CRegExp::CompileClass(std::string_view& pattern)
     unsigned previous = 0;
     for (const char literal : {'-', ']'})
         if (TakeIf(pattern, literal))
-            members.set(previous = static_cast<unsigned>(literal));
+            members.set(previous = static_cast<unsigned char>(literal));
 
     while (!TakeIf(pattern, ']')) {
         if (pattern.empty())

@@ -18,6 +18,7 @@ constexpr int kGearColumnTwips = 1000;
 std::vector<int> GetChainwheels(const CBike& bike)
 {
     std::vector<int> teeth;
+    teeth.reserve(bike.GetChainwheelCount());
     for (int i = 0; i < bike.GetChainwheelCount(); ++i)
         teeth.push_back(bike.GetChainwheelTeeth(i));
     if (!teeth.empty() && teeth.back() > teeth.front())

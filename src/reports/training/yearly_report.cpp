@@ -101,7 +101,7 @@ void WriteYearlyCompare(CReportText& out, const CSetup& setup, const RidesByYear
             return Right(FormatMeasure(RideTotals(year.SumUpTo(day), setup), measure), kCompareColumn);
         };
         const std::string date = Printf("%02d-%02d-%04d", day.day, day.month, day.year);
-        out.SetStatus(item + ": Working with " + date);
+        out.SetStatus(Printf("%s: Working with %s", item.c_str(), date.c_str()));
         out.Write(date, cell(current), " :");
         for (CYearToDate& year : earlier)
             out.Write(cell(year));

@@ -139,6 +139,7 @@ void PaintNames(CChartCanvas& canvas, const std::vector<Slice>& all, PieSide sid
     const qreal gap = canvas.Gap();
     const std::vector<Slice> slices = NamedSlices(all, side, static_cast<std::size_t>(room.height() / distance));
     std::vector<qreal> heights;
+    heights.reserve(slices.size());
     for (const Slice& slice : slices)
         heights.push_back(Anchor(slice, top).y() - 3 * gap * std::cos(qDegreesToRadians(slice.Middle())));
     Spread(heights, distance, room);

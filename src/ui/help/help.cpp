@@ -1,6 +1,7 @@
 #include "ui/help/help.h"
 
 #include "ui/help/help_beside_dialogs.h"
+#include "ui/help/help_pages.h"
 #include "ui/help/help_viewer.h"
 #include "ui/qt_text.h"
 

@@ -77,6 +77,7 @@ void CListView::SetRows(std::vector<ListRow> rows)
         });
     }
     std::vector<int> keys;
+    keys.reserve(rows.size());
     for (const ListRow& row : rows)
         keys.push_back(row.key);
     Refill(std::move(keys), [rows = std::move(rows)](int row) { return rows[row].cells; });

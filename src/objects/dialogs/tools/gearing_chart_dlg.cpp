@@ -14,7 +14,8 @@ constexpr int kGridCharacters = 48; ///< Room for four chainwheels.
 CGraphOptionsDlg::CGraphOptionsDlg(QWidget* parent, const GraphOptions& options)
     : CDialog(parent, "Graph options"), m_options(options)
 {
-    const auto radios = [](const char* title, const char* name, Binding<int> value, std::vector<std::string> texts) {
+    const auto radios = [](const char* title, const char* name, Binding<int> value,
+                           const std::vector<std::string>& texts) {
         return Group{title, RadioField(name, std::move(value), ChoicesOf(texts))};
     };
     SetBody(Column{
