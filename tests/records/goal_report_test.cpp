@@ -210,10 +210,13 @@ TEST_F(GoalReport, AGoalWithASenselessPeriodFailsAndTheOthersGoOn)
     build.Ride({.time = 2 * kHour});
     Goal(GoalType::WeeklyTotalTime, CDate(1, 6, 2026), CDate(1, 3, 2026), kHour);
     Goal(GoalType::WeeklyTotalTime, CDate(0U), CDate::Today(), kHour);
+    const CDate farOff(0xFFFF0000U); // so far that the days from it to today wrap round
+    build.Ride({.date = farOff});
+    Goal(GoalType::WeeklyTotalTime, farOff, farOff + 7, kHour);
     Goal(GoalType::TrailTime, CDate(1, 1, 2026), CDate::Today(), 1.5f * kHour);
     const std::string report = Report();
     EXPECT_THAT(report, HasSubstr("\nERROR: Data collection failed!\n\n"));
     EXPECT_THAT(report, HasSubstr("Training time     : 2:00:00\nPassed goal       : 0:30:00\n"));
-    EXPECT_THAT(report, HasSubstr("1 out of 3 defined goals analysed.\n1 goal reached and 0 goals not reached."));
+    EXPECT_THAT(report, HasSubstr("1 out of 4 defined goals analysed.\n1 goal reached and 0 goals not reached."));
     EXPECT_TRUE(outcome.failed);
 }

@@ -6,8 +6,9 @@ namespace {
 
 /// Distances are stored, and converted between units, in single precision. What that loses must not decide a goal.
 constexpr double kDistanceTolerance = 1.0e-6;
-/// No earlier date can be typed.
+/// No other dates can be typed. From one far outside them there would be millions of weeks to list.
 constexpr DateParts kEarliestDate{1901, 1, 1};
+constexpr DateParts kLatestDate{9999, 12, 31};
 
 } // namespace
 
@@ -87,7 +88,7 @@ bool CGoalAnalysis::BuildWeekTable(const CDiary& diary)
     if (std::ranges::none_of(GetSports(), hasBegun))
         return true;
     m_weeks = CWeekRange(from, m_goal.GetToDate());
-    if (m_weeks.GetCount() <= 0 || from < CDate(kEarliestDate))
+    if (m_weeks.GetCount() <= 0 || from < CDate(kEarliestDate) || from > CDate(kLatestDate))
         return false;
     for (const CEntry* entry : CollectEntries(diary))
         AddToWeek(*entry);
