@@ -116,7 +116,7 @@ Item CDialog::MakeFoot(QPushButton* ok, QPushButton* cancel, std::optional<HelpT
     }
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     extras.emplace_back(box);
-    const Row foot(extras);
+    Item foot = Row(extras);
     foot.ToLayout()->setContentsMargins(0, kRoomAboveFoot, 0, 0);
     return foot;
 }

@@ -239,7 +239,7 @@ QWidget* LabelFor(const std::string& label, QWidget& field)
 
 Item Labelled(const std::string& label, QWidget* field)
 {
-    const Column labelled{LabelFor(label, *field), field};
+    Item labelled = Column{LabelFor(label, *field), field};
     labelled.ToLayout()->setSpacing(kRoomBelowLabel);
     return labelled;
 }

@@ -2,8 +2,6 @@
 
 #include "ui/qt_text.h"
 
-#include <QFontMetrics>
-
 namespace {
 
 constexpr int kMeasuredRows = 120;

@@ -3,6 +3,7 @@
 #include "util/table.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 
 #include <functional>
 

@@ -115,6 +115,7 @@ void CGridCtrl::LayOutColumns()
     const QScopedValueRollback filling(m_filling, true);
     int spare = testAttribute(Qt::WA_Resized) ? viewport()->width() - WantedWidth() : 0;
     std::vector<int> weights;
+    weights.reserve(m_textWidths.size());
     for (int column = 0; column < std::ssize(m_textWidths); ++column)
         weights.push_back(spare < 0 || m_chosenWidths.contains(column) ? GetSlack(column) : WantedWidth(column));
     int weightLeft = std::reduce(weights.begin(), weights.end());
