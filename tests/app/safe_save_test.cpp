@@ -1,12 +1,19 @@
 #include "app/files/safe_save.h"
 
 #include "app/file_size_limit.h"
+#include "platform/seam.h"
 #include "support/files.h"
 
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <optional>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +30,13 @@ protected:
     {
         for (const auto& [name, contents] : files)
             WriteBytes(Path(name), contents);
+    }
+
+    void Reset(const Files& files) const
+    {
+        for (const auto& [name, contents] : Folder())
+            fs::remove_all(Path(name));
+        Given(files);
     }
 
     Files Folder() const
@@ -50,6 +64,52 @@ private:
 /// By its name this suite runs first, while there are no threads to upset a fork.
 using SafeSaveDeathTest = SafeSave;
 
+/// Fails the save's call to the system of that number, counted from 1, or ends the program there.
+class CFailingCall : public CSaveSteps
+{
+public:
+    static constexpr int kKill = -1;
+
+    CFailingCall(int call, int error) : m_call(call), m_error(error) {}
+
+    int Before(SaveStep) override
+    {
+        if (++m_calls != m_call)
+            return 0;
+        if (m_error == kKill)
+            raise(SIGKILL);
+        return m_error;
+    }
+
+    /// Whether the save came as far as that call.
+    bool Reached() const { return m_calls >= m_call; }
+
+private:
+    int m_call;
+    int m_error;
+    int m_calls = 0;
+    Seam<CSaveSteps>::Override m_override{*this};
+};
+
+const Files kGenerations = {{"D.KDZ", "0"}, {"D.KD1", "1"}, {"D.KD2", "2"}, {"D.KD3", "3"}};
+
+/// The versions that the files hold, whatever their names.
+std::set<std::string> Versions(const Files& files)
+{
+    std::set<std::string> versions;
+    for (const auto& [name, contents] : files)
+        versions.insert(contents);
+    return versions;
+}
+
+std::set<std::string> Names(const Files& files)
+{
+    std::set<std::string> names;
+    for (const auto& [name, contents] : files)
+        names.insert(name);
+    return names;
+}
+
 } // namespace
 
 TEST_F(SafeSave, RotatesOnlyTheDiarysOwnBackups)
@@ -74,20 +134,44 @@ TEST_F(SafeSave, RotatesOnlyTheDiarysOwnBackups)
          {{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "1"}}},
         {"D.KDZ",
          2,
-         {{"D.KDZ", "0 "}, {"D.KD1", "0"}, {".D.KD1.new", "cut"}},
+         {{"D.KDZ", "0 "}, {"D.KD1", "0"}, {".D.KDZ.kadenzo-backup", "cut"}, {".D.KDZ.kadenzo-Ab3xY9", "cut"}},
          {{"D.KDZ", "new"}, {"D.KD1", "0 "}, {"D.KD2", "0"}}},
         {"D.KDZ", 0, {{"D.KDZ", "0"}}, {{"D.KDZ", "new"}}},
+        {"D.KDZ", // a backup that is missing costs no other
+         3,
+         {{"D.KDZ", "0"}, {"D.KD2", "2"}, {"D.KD3", "3"}},
+         {{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "2"}, {"D.KD3", "3"}}},
+        {"D.KDZ",
+         3,
+         {{"D.KDZ", "0"}, {"D.KD1", "1"}, {"D.KD3", "3"}},
+         {{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "1"}, {"D.KD3", "3"}}},
         {"D.KDZ",
          42,
-         {{"D.KDZ", "0"}, {"D.KD8", "8"}, {"D.KD9", "9"}},
-         {{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD9", "8"}}},
+         {{"D.KDZ", "0"},
+          {"D.KD1", "1"},
+          {"D.KD2", "2"},
+          {"D.KD3", "3"},
+          {"D.KD4", "4"},
+          {"D.KD5", "5"},
+          {"D.KD6", "6"},
+          {"D.KD7", "7"},
+          {"D.KD8", "8"},
+          {"D.KD9", "9"}},
+         {{"D.KDZ", "new"},
+          {"D.KD1", "0"},
+          {"D.KD2", "1"},
+          {"D.KD3", "2"},
+          {"D.KD4", "3"},
+          {"D.KD5", "4"},
+          {"D.KD6", "5"},
+          {"D.KD7", "6"},
+          {"D.KD8", "7"},
+          {"D.KD9", "8"}}},
         {"d.kdz", 1, {{"d.kdz", "0"}, {"d.kd1", "1"}}, {{"d.kdz", "new"}, {"d.kd1", "0"}}},
         {"D.KDZ.old", 1, {{"D.KDZ.old", "0"}, {"D.KD1", "1"}}, {{"D.KDZ.old", "new"}, {"D.KD1", "1"}}},
     };
     for (const Case& test : cases) {
-        for (const auto& [name, contents] : Folder())
-            fs::remove(Path(name));
-        Given(test.before);
+        Reset(test.before);
         EXPECT_TRUE(Save(test.name, test.level));
         EXPECT_EQ(Folder(), test.after) << test.name << " at level " << test.level;
     }
@@ -180,4 +264,84 @@ TEST_F(SafeSaveDeathTest, BeingKilledLeavesTheDiaryWholeAndRetriesKeepTheBackups
 
     Save("D.KDZ", 2);
     EXPECT_THAT(Folder(), testing::IsSupersetOf(Files{{"D.KDZ", "new"}, {"D.KD1", "old"}, {"D.KD2", "older"}}));
+}
+
+TEST_F(SafeSave, EachStepThatFailsLeavesTheDiaryAndItsBackups)
+{
+    const std::set<std::string> kept = {"D.KDZ", "D.KD1", "D.KD2", "D.KD3"};
+    int call = 1;
+    for (;; ++call) {
+        Reset(kGenerations);
+        CFailingCall failing(call, EIO);
+        std::optional<bool> backedUp;
+        try {
+            backedUp = Save("D.KDZ", 3);
+        } catch (const CSaveError& error) {
+            EXPECT_EQ(error.code(), std::errc::io_error);
+        }
+        if (!failing.Reached())
+            break;
+        const Files after = Folder();
+        EXPECT_THAT(Names(after), testing::IsSubsetOf(kept)) << "failing call " << call;
+        if (!backedUp) {
+            EXPECT_EQ(after.at("D.KDZ"), "0") << call;
+            EXPECT_THAT(Versions(after), testing::IsSupersetOf({"0", "1", "2"})) << call;
+        } else if (*backedUp) { // a disk without links copies instead
+            EXPECT_EQ(after, (Files{{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "1"}, {"D.KD3", "2"}})) << call;
+        } else {
+            // The user is told that the diary is saved but one more version than the oldest is not kept.
+            EXPECT_EQ(after.at("D.KDZ"), "new") << call;
+            EXPECT_GE(Versions(after).size(), 3U) << call;
+        }
+        const Bytes diary = after.at("D.KDZ");
+        Save("D.KDZ", 3, "next");
+        EXPECT_EQ(Names(Folder()), kept) << call;
+        EXPECT_EQ(ReadBytes(Path("D.KD1")), diary) << call;
+    }
+    // Open, write, sync, link, three renames of backups, the rename of the diary.
+    EXPECT_EQ(call, 9);
+}
+
+TEST_F(SafeSaveDeathTest, AKillAtAnyStepCostsNoMoreThanTheOldestBackup)
+{
+    for (int call = 1; call <= 8; ++call) {
+        Reset(kGenerations);
+        const auto dieThere = [this, call] {
+            CFailingCall killing(call, CFailingCall::kKill);
+            Save("D.KDZ", 3);
+            _exit(0);
+        };
+        EXPECT_EXIT(dieThere(), testing::KilledBySignal(SIGKILL), "") << call;
+        EXPECT_EQ(ReadBytes(Path("D.KDZ")), "0") << call;
+        EXPECT_THAT(Versions(Folder()), testing::IsSupersetOf({"0", "1", "2"})) << call;
+
+        Save("D.KDZ", 3);
+        EXPECT_EQ(Folder(), (Files{{"D.KDZ", "new"}, {"D.KD1", "0"}, {"D.KD2", "1"}, {"D.KD3", "2"}})) << call;
+    }
+}
+
+TEST_F(SafeSave, RemovesTheLeftoversOfItsOwnFileAndNoOthers)
+{
+    const Files others = {{"D.KDZ", "0"},
+                          {".E.KDZ.kadenzo-Ab3xY9", "another diary's"},
+                          {".kadenzo-Ab3xY9", "nobody knows whose"},
+                          {".D.KDZ.kadenzo-Ab3xY9z", "not a temporary's name"},
+                          {".D.KDZ.kadenzo-InUse1", "being written"}};
+    Files leftovers = others;
+    leftovers.insert({{".D.KDZ.kadenzo-Ab3xY9", "cut"}, {".D.KDZ.kadenzo-backup", "0"}});
+    Given(leftovers);
+    fs::create_directory(Path(".D.KDZ.kadenzo-Folder"));
+    const int writer = open(Path(".D.KDZ.kadenzo-InUse1").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    RemoveLeftovers(Path("D.KDZ"));
+    Files expected = others;
+    expected[".D.KDZ.kadenzo-Folder"] = "folder";
+    EXPECT_EQ(Folder(), expected);
+
+    Given(leftovers);
+    Save("D.KDZ", 0);
+    expected["D.KDZ"] = "new";
+    EXPECT_EQ(Folder(), expected);
+    close(writer);
 }

@@ -1,5 +1,7 @@
 #include "app/files/safe_save.h"
 
+#include "platform/seam.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,11 +21,77 @@ namespace {
 using Stage = CSaveError::Stage;
 
 constexpr int kMaxLinks = 40;
+/// What `mkostemp` puts in place of "XXXXXX".
+constexpr std::size_t kUniquePart = 6;
+/// Leaves a temporary's name room within the 255 bytes that a folder allows.
+constexpr std::size_t kMaxNameInTemporary = 200;
 
 void Require(bool succeeded, Stage stage)
 {
     if (!succeeded)
         throw CSaveError(stage, errno);
+}
+
+class CEveryStep : public CSaveSteps
+{
+public:
+    int Before(SaveStep) override { return 0; }
+};
+
+/// False, with `errno` saying why, when a test makes the step fail.
+bool MayTake(SaveStep step)
+{
+    static CEveryStep everyStep;
+    const int error = Seam<CSaveSteps>::Or(everyStep).Before(step);
+    errno = error;
+    return error == 0;
+}
+
+/// A missing source counts as moved.
+bool Rename(const fs::path& from, const fs::path& to)
+{
+    return (MayTake(SaveStep::Rename) && rename(from.c_str(), to.c_str()) == 0) || errno == ENOENT;
+}
+
+fs::path FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+/// Whether the program may, with the rights that it runs with rather than those of who started it.
+bool MayWrite(const fs::path& path, int access = W_OK)
+{
+    return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0;
+}
+
+/// Every temporary of a file is named so, followed by `kUniquePart` characters. No other file is.
+std::string TemporaryPrefix(const fs::path& file)
+{
+    return "." + file.filename().string().substr(0, kMaxNameInTemporary) + ".kadenzo-";
+}
+
+/// A temporary's writer holds a lock on it until the temporary is gone or in place, and a kill lets go of it.
+void RemoveIfAbandoned(const fs::path& path)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return;
+    struct stat status = {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && flock(file, LOCK_EX | LOCK_NB) == 0)
+        unlink(path.c_str());
+    close(file);
+}
+
+void RemoveTemporariesOf(const fs::path& file)
+{
+    const std::string prefix = TemporaryPrefix(file);
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(file), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.size() == prefix.size() + kUniquePart && name.starts_with(prefix))
+            RemoveIfAbandoned(entry->path());
+    }
 }
 
 /// Unlike `fs::canonical`, this also follows a link to a file that does not exist yet.
@@ -76,9 +145,10 @@ fs::path BackupPath(const fs::path& diary, int number)
 
 bool LinkOrCopy(const fs::path& from, const fs::path& to)
 {
+    if (MayTake(SaveStep::Link) && link(from.c_str(), to.c_str()) == 0)
+        return true;
     std::error_code error;
-    fs::create_hard_link(from, to, error);
-    return !error || (fs::copy_file(from, to, error) && Sync(to));
+    return MayTake(SaveStep::Write) && fs::copy_file(from, to, error) && Sync(to);
 }
 
 /// Whether the backup is a file in its own right that holds what the diary holds.
@@ -94,30 +164,35 @@ bool IsBackupOf(const fs::path& backup, const fs::path& diary)
            std::equal(Reader(first >> std::noskipws), Reader(), Reader(second >> std::noskipws), Reader());
 }
 
-/// Frees the name of backup 1, at the cost of the oldest backup.
+/// Frees the name of backup 1 at the cost of the oldest backup, or of none where one is missing. A backup that cannot
+/// move is the one given up instead.
 bool MoveBackupsUp(const fs::path& diary, int level)
 {
+    int gap = 1;
     std::error_code error;
-    fs::remove(BackupPath(diary, level), error);
-    bool succeeded = !error;
-    for (int number = level; number > 1; --number) {
-        fs::rename(BackupPath(diary, number - 1), BackupPath(diary, number), error);
-        succeeded = succeeded && (!error || error == std::errc::no_such_file_or_directory);
-    }
+    while (gap < level && fs::exists(fs::symlink_status(BackupPath(diary, gap), error)))
+        ++gap;
+    bool succeeded = true;
+    for (int number = gap; number > 1; --number)
+        succeeded = Rename(BackupPath(diary, number - 1), BackupPath(diary, number)) && succeeded;
     return succeeded;
 }
 
 } // namespace
 
 CReplacementFile::CReplacementFile(const fs::path& path)
-    : m_target(FollowLinks(path)), m_temporary(m_target.parent_path() / ".kadenzo-XXXXXX")
+    : m_target(FollowLinks(path)), m_temporary(FolderOf(m_target) / (TemporaryPrefix(m_target) + "XXXXXX"))
 {
     std::error_code error;
     if (fs::exists(m_target, error) && !fs::is_regular_file(m_target, error))
         throw CSaveError(Stage::Creating, EINVAL);
-    Require(access(m_target.c_str(), W_OK) == 0 || errno == ENOENT, Stage::Creating);
-    m_file = mkostemp(m_temporary.data(), O_CLOEXEC);
+    Require(MayWrite(m_target) || errno == ENOENT, Stage::Creating);
+    RemoveTemporariesOf(m_target);
+    m_file = MayTake(SaveStep::Create) ? mkostemp(m_temporary.data(), O_CLOEXEC) : -1;
     Require(m_file >= 0, Stage::Creating);
+    // The lock lasts until the last of the two is closed.
+    flock(m_file, LOCK_EX);
+    m_lock = fcntl(m_file, F_DUPFD_CLOEXEC, 0);
 }
 
 CReplacementFile::~CReplacementFile()
@@ -126,25 +201,28 @@ CReplacementFile::~CReplacementFile()
         close(m_file);
     if (!m_temporary.empty())
         unlink(m_temporary.c_str());
+    if (m_lock >= 0)
+        close(m_lock);
 }
 
 void CReplacementFile::Write(ByteView contents)
 {
     while (!contents.empty()) {
-        const ssize_t written = write(m_file, contents.data(), contents.size());
+        const ssize_t written = MayTake(SaveStep::Write) ? write(m_file, contents.data(), contents.size()) : -1;
         Require(written >= 0 || errno == EINTR, Stage::Writing);
         contents.remove_prefix(std::max<ssize_t>(written, 0));
     }
     CopyPermissions(m_target, m_file);
-    Require(fsync(m_file) == 0, Stage::Writing);
+    Require(MayTake(SaveStep::Sync) && fsync(m_file) == 0, Stage::Writing);
     Require(close(std::exchange(m_file, -1)) == 0, Stage::Writing);
 }
 
 void CReplacementFile::Commit()
 {
-    Require(rename(m_temporary.c_str(), m_target.c_str()) == 0, Stage::Writing);
+    Require(MayTake(SaveStep::Rename) && rename(m_temporary.c_str(), m_target.c_str()) == 0, Stage::Writing);
     m_temporary.clear();
-    Sync(m_target.parent_path() / "."); // not every file system can, and the file is whole either way
+    close(std::exchange(m_lock, -1));
+    Sync(FolderOf(m_target) / "."); // not every file system can, and the file is whole either way
 }
 
 bool RotateBackups(const fs::path& diary, int level)
@@ -159,14 +237,28 @@ bool RotateBackups(const fs::path& diary, int level)
         return true;
 
     // No backup is given up before the new one is whole: a copy, where the disk knows no links, may run out of room.
-    const fs::path pending = diary.parent_path() / ("." + newest.filename().string() + ".new");
+    const fs::path pending = FolderOf(diary) / (TemporaryPrefix(diary) + "backup");
+    static_assert(std::string_view("backup").size() == kUniquePart, "the next save must know it as a leftover");
     fs::remove(pending, error);
     bool succeeded = LinkOrCopy(FollowLinks(diary), pending);
     if (succeeded) {
         const bool movedUp = MoveBackupsUp(diary, level);
-        fs::rename(pending, newest, error);
-        succeeded = movedUp && !error;
+        succeeded = Rename(pending, newest) && movedUp;
     }
     fs::remove(pending, error);
     return succeeded;
+}
+
+bool CanReplace(const fs::path& path)
+{
+    const fs::path target = FollowLinks(path);
+    return (MayWrite(target) || errno == ENOENT) && MayWrite(FolderOf(target), W_OK | X_OK);
+}
+
+void RemoveLeftovers(const fs::path& path)
+{
+    const fs::path target = FollowLinks(path);
+    RemoveTemporariesOf(target);
+    if (target != path)
+        RemoveTemporariesOf(path);
 }

@@ -23,7 +23,8 @@ private:
 class CReplacementFile
 {
 public:
-    /// Follows symbolic links, and refuses a file that is write-protected.
+    /// Follows symbolic links, and refuses a file that is write-protected. Removes what earlier saves of the file that
+    /// were cut short left beside it.
     explicit CReplacementFile(const std::filesystem::path& path);
     ~CReplacementFile();
     CReplacementFile(const CReplacementFile&) = delete;
@@ -37,10 +38,33 @@ private:
     std::filesystem::path m_target;
     std::string m_temporary;
     int m_file = -1;
+    int m_lock = -1;
 };
+
+/// Whether a `CReplacementFile` may be made for the path: the file, if there is one, and its folder can be written.
+bool CanReplace(const std::filesystem::path& path);
+
+/// Removes the files that saves of this file left beside it when they were cut short, and only those. A save that
+/// another program is making now keeps its own.
+void RemoveLeftovers(const std::filesystem::path& path);
 
 inline constexpr int kMaxBackupLevel = 9;
 
 /// Makes the diary as it is on the disk backup 1 ("DIARY.KD1"), after moving the older ones up as far as `level`. The
 /// diary keeps its name throughout. Only an existing ".KDZ" file gets backups. False when a step failed.
+///
+/// The backups move up only as far as the first one that is missing, which costs none where a rotation was cut short,
+/// and after it the numbers run without a gap again.
 bool RotateBackups(const std::filesystem::path& diary, int level);
+
+/// The calls of a save to the system, which a test can make fail one by one.
+enum class SaveStep { Create, Write, Sync, Link, Rename };
+
+/// Put in force by a test with a `Seam<CSaveSteps>::Override`.
+class CSaveSteps
+{
+public:
+    virtual ~CSaveSteps() = default;
+    /// The error number that the step is to fail with, or 0 for it to be taken.
+    virtual int Before(SaveStep step) = 0;
+};
