@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -50,11 +51,15 @@ protected:
         return diary.bikes.size();
     }
 
-    QStringList Files() const { return QDir(TempPath()).entryList(QDir::Files | QDir::Hidden); }
-    void ExpectQuestion(Answer answer) { ExpectMessage("Save changes to DIARY.KDZ?", answer); }
-    void ExpectFullDisk(const QString& name)
+    /// Without the lock of an open diary, which has a test of its own.
+    QStringList Files() const
     {
-        ExpectMessage(Displayed("Could not write " + TempPath(name) +
+        return QDir(TempPath()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^(?!\\..*\\.lock$)"));
+    }
+    void ExpectQuestion(Answer answer) { ExpectMessage("Save changes to DIARY.KDZ?", answer); }
+    void ExpectFullDisk(const QString& name, const QString& first = {})
+    {
+        ExpectMessage(Displayed(first + "Could not write " + TempPath(name) +
                                 ".\nFile too large.\n\nAn earlier file of that name is left as it was."));
     }
 };
@@ -174,7 +179,8 @@ TEST_F(Documents, AFailedSaveLeavesTheFileTheNameAndTheChanges)
 {
     const CKadzDoc& doc = OpenChangedDiary();
     desktop.ExpectPicker(TempPath("no such folder/D.KDZ"));
-    ExpectMessage(Msg::FailedToOpenFile);
+    ExpectMessage(
+        Displayed("Failed to open the file.\n" + TempPath("no such folder/D.KDZ") + "\nNo such file or directory."));
     Menu("File/Save As");
     {
         const CFileSizeLimit fullDisk(100);
@@ -251,14 +257,14 @@ TEST_F(Documents, AutosaveWaitsForRestAndForDialogsAndLeavesTheDocumentModified)
 
     {
         const CFileSizeLimit fullDisk(100);
-        ExpectFullDisk("DIARY.KDZ");
+        ExpectFullDisk("DIARY.KDZ", "The autosave failed.\n");
         Frame().CheckAutosave();
         Frame().CheckAutosave();
     }
     clock.Advance(10min);
     Frame().CheckAutosave();
     EXPECT_EQ(BikesIn("DIARY.KDZ"), 1U);
-    EXPECT_THAT(Files(), ElementsAre("DIARY.KDZ"));
+    EXPECT_THAT(Files(), ElementsAre("DIARY.KD1", "DIARY.KDZ"));
     EXPECT_TRUE(doc.IsModified());
 
     const Bytes saved = Contents("DIARY.KDZ");

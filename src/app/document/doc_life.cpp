@@ -2,6 +2,7 @@
 
 #include "app/files/diary_files.h"
 #include "app/files/recent_files.h"
+#include "app/files/safe_save.h"
 #include "app/frame/main_frame.h"
 #include "app/kadz_app.h"
 #include "ui/desktop.h"
@@ -20,6 +21,10 @@ void CKadzDoc::OnNewDocument(const QString& title)
 
 bool CKadzDoc::OnOpenDocument(const QString& path)
 {
+    m_lock = LockDiary(path);
+    if (!m_lock)
+        return false;
+    RemoveLeftovers(QFile::encodeName(path).toStdString());
     if (!LoadDiaryFile(*this, path))
         return false;
     SetPathName(path);
@@ -74,11 +79,22 @@ bool CKadzDoc::OnFileSaveAs()
             return false;
     }
     // The other document would write over this one at its next save, which may be an automatic one.
-    if (!IsSameFile(*path, m_path) && IsOpenDiaryFile(*path)) {
+    if (IsSameFile(*path, m_path))
+        return OnSaveDocument(*path);
+    if (IsOpenDiaryFile(*path)) {
         ShowMessageBox(Displayed(*path + " is open in another window.\nClose it first, or choose another name."));
         return false;
     }
-    return OnSaveDocument(*path);
+    auto lock = std::make_unique<CDiaryLock>(*path);
+    if (lock->IsHeldElsewhere()) {
+        ShowMessageBox(Displayed(*path + " is open in another Kadenzo.\nClose it there first, or choose another name."),
+                       BoxIcon::Stop);
+        return false;
+    }
+    if (!OnSaveDocument(*path))
+        return false;
+    m_lock = std::move(lock);
+    return true;
 }
 
 void CKadzDoc::CheckAutosave()
@@ -87,8 +103,12 @@ void CKadzDoc::CheckAutosave()
     const bool hasRested = Clock().Now() - m_lastChange >= std::chrono::minutes(setup.GetAutoSaveMinutes());
     if (!isWanted || !m_modified || !m_changedSinceAutosave || !hasRested)
         return;
+    // Only the first autosave keeps a backup, so that the version that the user opened or saved stays the newest one.
+    const SaveMode mode = m_autosaveKeptBackup ? SaveMode::AutosaveInPlace : SaveMode::Autosave;
     // The document stays modified, and after a failure the next try waits for a whole interval.
-    m_changedSinceAutosave = !SaveDiaryFile(*this, m_path, SaveMode::Quiet);
+    const bool saved = SaveDiaryFile(*this, m_path, mode);
+    m_changedSinceAutosave = !saved;
+    m_autosaveKeptBackup = m_autosaveKeptBackup || saved;
     m_lastChange = Clock().Now();
 }
 
@@ -112,12 +132,18 @@ bool CKadzDoc::OnSaveDocument(const QString& path)
     return true;
 }
 
+bool CKadzDoc::IsFileReadOnly() const
+{
+    return !m_path.isEmpty() && !CanSaveDiaryFile(m_path);
+}
+
 void CKadzDoc::SetPathName(const QString& path)
 {
     const QFileInfo file(path);
     m_path = file.absoluteFilePath();
     m_title = file.fileName();
     m_modified = false;
+    m_autosaveKeptBackup = false;
     m_lastChange = Clock().Now();
     AddRecentFile(m_path);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/files/diary_lock.h"
 #include "platform/clock.h"
 #include "ui/diary_host.h"
 
 #include <QString>
+
+#include <memory>
 
 class CDialog;
 class CKadzApp;
@@ -26,6 +29,8 @@ public:
     bool IsModified() const { return m_modified; }
     bool IsReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    /// Whether a save to its file would be refused for want of permission. A new document can always be saved.
+    bool IsFileReadOnly() const;
     /// Whether it holds nothing that the user has entered.
     bool IsEmpty() const;
     bool IsSetupGuideRunning() const override { return m_setupGuideRunning; }
@@ -45,6 +50,8 @@ public:
     void OnNewDocument(const QString& title);
     /// False, after a message, leaves the document only fit to be destroyed.
     bool OnOpenDocument(const QString& path);
+    /// When its last window closes: lets other programs have its file.
+    void OnCloseDocument() { m_lock.reset(); }
     /// Gives the reminders that come with each new window.
     void OnFirstActivation();
     /// Offers to save the changes; false when the document must stay open.
@@ -153,6 +160,8 @@ private:
     void OnEntriesChanged();
 
     CKadzApp& m_app;
+    /// Held while the document has a file.
+    std::unique_ptr<CDiaryLock> m_lock;
     QString m_path;
     QString m_title;
     CDate m_currentDate = CDate::Today();
@@ -160,6 +169,8 @@ private:
     std::size_t m_builtinMaintTypeCount = 0;
     bool m_modified = false;
     bool m_changedSinceAutosave = false;
+    /// Whether an autosave has kept as a backup the version that the user opened or saved last.
+    bool m_autosaveKeptBackup = false;
     bool m_readOnly = false;
     bool m_setupGuideRunning = false;
     bool m_settingsCountAsChanges;

@@ -66,10 +66,10 @@ bool WriteDiary(CDiary& diary, const QString& path, SaveMode mode)
 {
     const CWaitCursor busy;
     CReplacementFile file(ToPath(path));
-    const CDiary::Progress progress = mode == SaveMode::Quiet ? ShowNoProgress : ShowProgress(TextList::SavingSteps);
+    const CDiary::Progress progress = mode == SaveMode::Normal ? ShowProgress(TextList::SavingSteps) : ShowNoProgress;
     diary.stamp.Touch();
     file.Write(diary.Store(ShortOfDone(progress)));
-    const bool wantsBackups = mode == SaveMode::Normal && diary.setup.IsOptionSet(Option::BackupMode);
+    const bool wantsBackups = mode != SaveMode::AutosaveInPlace && diary.setup.IsOptionSet(Option::BackupMode);
     const bool backedUp = !wantsBackups || RotateBackups(ToPath(path), diary.setup.GetBackupLevel());
     file.Commit();
     progress(FileStep::Done);
@@ -86,10 +86,23 @@ void WriteExport(CDiary& diary, const QString& path)
     progress(FileStep::Done);
 }
 
-void ReportFailedWrite(const QString& path, const std::string& reason)
+QString ReasonOf(const CSaveError& error)
+{
+    return QString::fromLocal8Bit(error.code().message().c_str());
+}
+
+QString DescribeFailedWrite(const QString& path, const CSaveError& error)
 {
     const QString text = "Could not write %1.\n%2.\n\nAn earlier file of that name is left as it was.";
-    ShowMessageBox(Displayed(text.arg(path, QString::fromLocal8Bit(reason.c_str()))), BoxIcon::Stop);
+    return text.arg(path, ReasonOf(error));
+}
+
+QString DescribeFailedSave(const QString& path, const CSaveError& error)
+{
+    if (error.GetStage() == CSaveError::Stage::Writing)
+        return DescribeFailedWrite(path, error);
+    const QString failed = QString::fromStdU16String(Message(Msg::FailedToOpenFile).text.characters);
+    return failed + "\n" + path + "\n" + ReasonOf(error) + ".";
 }
 
 Message DescribeDamagedList(const CArchiveError& error)
@@ -149,12 +162,15 @@ bool SaveDiaryFile(CDiary& diary, const QString& path, SaveMode mode)
             ShowMessageBox(Msg::BackupFailed);
         return true;
     } catch (const CSaveError& error) {
-        if (error.GetStage() == CSaveError::Stage::Creating)
-            ShowMessageBox(Msg::FailedToOpenFile, BoxIcon::None);
-        else
-            ReportFailedWrite(path, error.code().message());
+        const QString prefix = mode == SaveMode::Normal ? QString() : "The autosave failed.\n";
+        ShowMessageBox(Displayed(prefix + DescribeFailedSave(path, error)), BoxIcon::Stop);
         return false;
     }
+}
+
+bool CanSaveDiaryFile(const QString& path)
+{
+    return CanReplace(ToPath(path));
 }
 
 void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath)
@@ -174,7 +190,7 @@ void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath)
         if (error.GetStage() == CSaveError::Stage::Creating)
             ShowMessageBox(cannotOpen);
         else
-            ReportFailedWrite(path, error.code().message());
+            ShowMessageBox(Displayed(DescribeFailedWrite(path, error)), BoxIcon::Stop);
     }
 }
 

@@ -15,11 +15,14 @@ bool LoadDiaryFile(CDiary& diary, const QString& path);
 
 enum class SaveMode {
     Normal,
-    Quiet ///< Without progress window and backups.
+    Autosave,       ///< Without progress window; a failure is told as the autosave's.
+    AutosaveInPlace ///< As `Autosave`, and without backups.
 };
 
 /// After a failure the file is as it was.
 bool SaveDiaryFile(CDiary& diary, const QString& path, SaveMode mode);
+/// Whether a save to the path can succeed as far as the permissions go.
+bool CanSaveDiaryFile(const QString& path);
 
 /// Writes the export beside the diary's file, under its name with the extension ".DAT", but never over an open diary.
 void ExportDiaryFile(CDiaryHost& host, const QString& diaryPath);

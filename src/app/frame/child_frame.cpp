@@ -32,7 +32,11 @@ void CChildFrame::closeEvent(QCloseEvent* event)
     event->ignore();
     m_frame.Perform([&] {
         m_closed = m_closed || m_frame.GetWindowsOf(*m_doc).size() > 1 || m_doc->SaveModified();
-        if (m_closed)
-            QMdiSubWindow::closeEvent(event);
+        if (!m_closed)
+            return;
+        QMdiSubWindow::closeEvent(event);
+        // Another program may open the diary at once, before the window is gone.
+        if (m_frame.GetWindowsOf(*m_doc).empty())
+            m_doc->OnCloseDocument();
     });
 }

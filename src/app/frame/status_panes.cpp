@@ -37,7 +37,8 @@ CStatusPanes::CStatusPanes(QStatusBar& bar)
         }
     }
     m_viewOption = AddPane(bar, "viewOption", 18, "The calendar's view option");
-    m_readOnly = AddPane(bar, "readOnly", 5, "RW: the document can be changed. RO: it is read-only");
+    m_readOnly = AddPane(bar, "readOnly", 5,
+                         "RW: the document can be changed. RO: it is read-only, or its file cannot be written");
     m_entryCount = AddPane(bar, "entryCount", 13, "Bicycle entries / selected bicycle entries");
     UpdateLockKeys();
     qApp->installEventFilter(this);
@@ -53,7 +54,7 @@ void CStatusPanes::Update(const CommandState& state)
     const CViewOption* option = state.diary.viewOptions.GetCurrentOption();
     const QString name = option ? ToQt(option->GetName()) : QString();
     m_viewOption->setText(m_viewOption->fontMetrics().elidedText(name, Qt::ElideRight, m_viewOption->width()));
-    m_readOnly->setText(state.doc->IsReadOnly() ? "RO" : "RW");
+    m_readOnly->setText(state.doc->IsReadOnly() || state.doc->IsFileReadOnly() ? "RO" : "RW");
     m_entryCount->setText(QString("%1/%2").arg(state.diary.bikeEntries.size()).arg(state.selectedRides));
 }
 
