@@ -57,6 +57,8 @@ TEST_F(ObjectEditors, CancelTakesBackAttributesAndPropertyButNotTheGearing)
         ui.Click("Gearing", [](Driver& ui) { ui.Type("count", "2").Keys("\t52\t39\n"); });
         ExpectMessage({Msg::NameRequired, "bike"});
         ui.Type("name", "").Type("brand", "Colle").Click("OK").ExpectFocus("name").ExpectText("brand", "Colle");
+        ExpectMessage({Msg::NameRequired, "bike"});
+        ui.Type("name", "   ").Click("OK").ExpectFocus("name");
         ui.Click("Cancel");
     });
     EXPECT_TRUE(editor.HasChanged());
