@@ -3,20 +3,25 @@
 #include "model/base_list.h"
 #include "platform/profile.h"
 #include "platform/seam.h"
+#include "ui/common/generic_dialogs.h"
+#include "ui/qt_text.h"
 #include "util/app_options.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 namespace {
 
-constexpr const char* kFileNotFoundCode = "2";
-constexpr const char* kNoAssociationCode = "31";
+/// How long the desktop may take to say which program opens a file.
+constexpr int kQueryMilliseconds = 3000;
 
 /// Some desktops' pickers mind the case of a pattern, so each is given in both.
 QString InEitherCase(const QString& filter)
@@ -33,6 +38,38 @@ QString RunDirectory()
 {
     const QString directory = QString::fromStdString(Profile().GetString(Section::kProgram, "Run-Path"));
     return QFileInfo(directory).isDir() ? directory : QDir::homePath();
+}
+
+/// False when the desktop says that it has no program for the file. xdg-open, behind `QDesktopServices`, tells of a
+/// missing one only by its exit code, long after the call has answered yes.
+bool DesktopHasProgramFor(const QString& file)
+{
+    const QString query = QStandardPaths::findExecutable("xdg-mime");
+    if (query.isEmpty())
+        return true;
+    QProcess process;
+    process.start(query, {"query", "default", QMimeDatabase().mimeTypeForFile(file).name()});
+    if (!process.waitForFinished(kQueryMilliseconds) || process.exitStatus() != QProcess::NormalExit)
+        return true;
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void ShowInStatusBar(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            if (auto* bar = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+                bar->showMessage(text);
+}
+
+/// The program's own window on the report, for when no other can show it.
+void ShowReportHere(const QFileInfo& file)
+{
+    QFile input(file.absoluteFilePath());
+    if (!input.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = input.readAll();
+    CTextViewDlg(TopWindow(), FromQt(file.fileName()), std::string(bytes.begin(), bytes.end())).Run();
 }
 
 } // namespace
@@ -65,7 +102,7 @@ bool CDesktop::StartProgram(const QString& program, const QString& file)
 
 bool CDesktop::OpenFile(const QString& file)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return DesktopHasProgramFor(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 CDesktop& Desktop()
@@ -80,16 +117,21 @@ void ViewReportFile(const QString& path)
     if (file.size() == 0)
         return;
 
-    const CWaitCursor busy;
     const std::string editor = GetViewEditor();
     const QString program = QString::fromStdString(editor);
     const bool leftToDesktop = editor == kDefaultViewEditor && QStandardPaths::findExecutable(program).isEmpty();
-    if (leftToDesktop) {
-        if (!Desktop().OpenFile(file.absoluteFilePath()))
-            ShowMessageBox1(Msg::NoAssociatedProgram, kNoAssociationCode);
-    } else if (!Desktop().StartProgram(program, file.absoluteFilePath())) {
-        ShowMessageBox2(Msg::ErrorStartingProgram, Displayed(program), kFileNotFoundCode);
+    bool started = false;
+    {
+        const CWaitCursor busy;
+        started = leftToDesktop ? Desktop().OpenFile(file.absoluteFilePath())
+                                : Desktop().StartProgram(program, file.absoluteFilePath());
     }
+    if (started)
+        return;
+    ShowInStatusBar(leftToDesktop
+                        ? u"The desktop has no program for text files, so Kadenzo shows the report itself."_qs
+                        : "The view editor " + program + " could not be started, so Kadenzo shows the report itself.");
+    ShowReportHere(file);
 }
 
 bool OpenAttachedFile(const QString& path)
@@ -97,7 +139,8 @@ bool OpenAttachedFile(const QString& path)
     const QFileInfo file(QDir(RunDirectory()), path);
     if (file.exists() && Desktop().OpenFile(file.absoluteFilePath()))
         return true;
-    ShowMessageBox1(Msg::NoAssociatedProgram, file.exists() ? kNoAssociationCode : kFileNotFoundCode);
+    ShowMessageBox1(file.exists() ? Msg::NoAssociatedProgram : Msg::PathDoesNotExist,
+                    Displayed(file.absoluteFilePath()));
     return false;
 }
 
