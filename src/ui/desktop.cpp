@@ -12,16 +12,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include <memory>
+
 namespace {
 
-/// How long the desktop may take to say which program opens a file.
-constexpr int kQueryMilliseconds = 3000;
+/// How long the desktop's opener may take to find that it has no program for a file.
+constexpr int kOpenerMilliseconds = 2000;
 
 /// Some desktops' pickers mind the case of a pattern, so each is given in both.
 QString InEitherCase(const QString& filter)
@@ -40,18 +41,24 @@ QString RunDirectory()
     return QFileInfo(directory).isDir() ? directory : QDir::homePath();
 }
 
-/// False when the desktop says that it has no program for the file. xdg-open, behind `QDesktopServices`, tells of a
-/// missing one only by its exit code, long after the call has answered yes.
-bool DesktopHasProgramFor(const QString& file)
+/// xdg-open, which `QDesktopServices` runs, tells of a missing program only by its exit code, once the call has already
+/// answered yes. Where it is still busy after a moment, it waits for the program that it started, and is left to it.
+bool OpenWithDesktop(const QString& file)
 {
-    const QString query = QStandardPaths::findExecutable("xdg-mime");
-    if (query.isEmpty())
-        return true;
-    QProcess process;
-    process.start(query, {"query", "default", QMimeDatabase().mimeTypeForFile(file).name()});
-    if (!process.waitForFinished(kQueryMilliseconds) || process.exitStatus() != QProcess::NormalExit)
-        return true;
-    return !process.readAllStandardOutput().trimmed().isEmpty();
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    auto process = std::make_unique<QProcess>();
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {file});
+    if (process->waitForFinished(kOpenerMilliseconds))
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (process->state() == QProcess::NotRunning)
+        return false;
+    QObject::connect(process.get(), &QProcess::finished, process.get(), &QObject::deleteLater);
+    process.release();
+    return true;
 }
 
 void ShowInStatusBar(const QString& text)
@@ -69,7 +76,9 @@ void ShowReportHere(const QFileInfo& file)
     if (!input.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = input.readAll();
-    CTextViewDlg(TopWindow(), FromQt(file.fileName()), std::string(bytes.begin(), bytes.end())).Run();
+    CTextViewDlg(TopWindow(), FromQt(file.fileName()), std::string(bytes.begin(), bytes.end()),
+                 CTextViewDlg::Shape::Columns)
+        .Run();
 }
 
 } // namespace
@@ -102,7 +111,7 @@ bool CDesktop::StartProgram(const QString& program, const QString& file)
 
 bool CDesktop::OpenFile(const QString& file)
 {
-    return DesktopHasProgramFor(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return OpenWithDesktop(file);
 }
 
 CDesktop& Desktop()
