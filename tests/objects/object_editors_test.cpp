@@ -119,7 +119,7 @@ TEST_F(ObjectEditors, AFileIsAttachedOnlyUnderANameThatTheDiaryCanHold)
         ExpectMessage(*FindForeignCharacterFault("в"));
         ui.Click("attachFile").ExpectDisabled({"viewFile", "clearFile"});
         desktop.ExpectPicker(QString("/nowhere/vélo.jpg"));
-        ExpectMessage(Msg::NoAssociatedProgram);
+        ExpectMessage({Msg::PathDoesNotExist, Displayed(QString("/nowhere/vélo.jpg"))});
         ui.Click("attachFile").Click("viewFile").Choose("sensor", "Back wheel").Click("OK");
     });
     EXPECT_EQ(bike.GetAttachedFile(), "/nowhere/v\xE9lo.jpg");
