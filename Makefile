@@ -22,6 +22,7 @@ run: program
 	build/release/kadenzo
 
 install: program
+	@$(INSTALL) shared-mime-info desktop-file-utils
 	cmake --install build/release --prefix $(PREFIX)
 
 test:
@@ -29,7 +30,7 @@ test:
 	$(CTEST) build/release
 
 desktop-test: program
-	@$(INSTALL) xvfb xauth openbox xdotool
+	@$(INSTALL) xvfb xauth openbox xdotool shared-mime-info desktop-file-utils xdg-utils libglib2.0-bin
 	scripts/desktop-test build/release/kadenzo
 
 sanitize:

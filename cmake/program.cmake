@@ -21,4 +21,22 @@ install(FILES ${KADENZO_DEFAULT_LISTS} DESTINATION lib/kadenzo)
 file(CREATE_LINK ../lib/kadenzo/kadenzo ${PROJECT_BINARY_DIR}/kadenzo-link SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/kadenzo-link DESTINATION bin RENAME kadenzo)
 install(FILES res/icons/app.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kadenzo.svg)
-install(FILES res/kadenzo.desktop DESTINATION share/applications)
+install(FILES res/desktop/kadenzo.desktop DESTINATION share/applications)
+
+# A diary is a file type of its own, with an icon, that the desktop opens in Kadenzo.
+install(FILES res/desktop/kadenzo-diary.xml DESTINATION share/mime/packages)
+install(FILES res/desktop/kadenzo-diary.svg DESTINATION share/icons/hicolor/scalable/mimetypes
+        RENAME application-x-kadenzo-diary.svg)
+# The desktop reads types and programs from caches. Under a DESTDIR a package's own scripts see to them.
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "")
+        find_program(KADENZO_UPDATE_MIME update-mime-database)
+        find_program(KADENZO_UPDATE_DESKTOP update-desktop-database)
+        if(KADENZO_UPDATE_MIME)
+            execute_process(COMMAND ${KADENZO_UPDATE_MIME} ${CMAKE_INSTALL_PREFIX}/share/mime)
+        endif()
+        if(KADENZO_UPDATE_DESKTOP)
+            execute_process(COMMAND ${KADENZO_UPDATE_DESKTOP} ${CMAKE_INSTALL_PREFIX}/share/applications)
+        endif()
+    endif()
+]])

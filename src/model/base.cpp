@@ -3,10 +3,28 @@
 #include "util/date_style.h"
 #include "util/text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint16_t kRecordExportTag = 4706;
 constexpr std::size_t kMaxDateTextLength = 19;
+
+/// What the record stores beyond its stamp, id and selection.
+Bytes StoredContent(const CBase& record)
+{
+    static const std::size_t stampSize = [] {
+        CBase bare;
+        CArchive ar = CArchive::ForStoring();
+        bare.Serialize(ar);
+        return ar.TakeBytes().size();
+    }();
+    CArchive ar = CArchive::ForStoring();
+    const_cast<CBase&>(record).Serialize(ar); // NOLINT(cppcoreguidelines-pro-type-const-cast): storing only reads
+    Bytes bytes = ar.TakeBytes();
+    bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(stampSize, bytes.size())));
+    return bytes;
+}
 
 } // namespace
 
@@ -34,7 +52,8 @@ CBase& CBase::operator=(const CBase& other)
 
 bool CBase::IsSameObject(const CBase& other) const
 {
-    return m_id == other.m_id && GetCreatedDate() == other.GetCreatedDate();
+    return m_id == other.m_id && GetCreatedDate() == other.GetCreatedDate() &&
+           StoredContent(*this) == StoredContent(other);
 }
 
 void CBase::Serialize(CArchive& ar)
@@ -47,6 +66,12 @@ void CBase::Export(CExportWriter& out) const
 {
     CRevision::Export(out);
     out(kRecordExportTag, m_id, m_selected);
+}
+
+bool CBaseName::IsSameObject(const CBase& other) const
+{
+    const auto* named = dynamic_cast<const CBaseName*>(&other);
+    return named && GetId() == other.GetId() && GetCreatedDate() == other.GetCreatedDate() && m_name == named->m_name;
 }
 
 void CBaseName::Serialize(CArchive& ar)

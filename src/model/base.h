@@ -50,8 +50,9 @@ public:
     void SetSelected(bool selected) { m_selected = selected; }
 
     bool operator==(const CBase& other) const { return m_id == other.m_id; }
-    /// Tells a record from one of another diary that happens to have its id.
-    bool IsSameObject(const CBase& other) const;
+    /// Tells a record from one of another diary that happens to have its id and was made on the same day: the two must
+    /// also hold the same, the stamp and the selection aside.
+    virtual bool IsSameObject(const CBase& other) const;
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;
@@ -73,6 +74,9 @@ public:
 
     const std::string& GetName() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
+
+    /// An object is known by its name: it may have been changed in either diary since they parted.
+    bool IsSameObject(const CBase& other) const override;
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;

@@ -3,20 +3,26 @@
 #include "model/base_list.h"
 #include "platform/profile.h"
 #include "platform/seam.h"
+#include "ui/common/generic_dialogs.h"
+#include "ui/qt_text.h"
 #include "util/app_options.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
+
+#include <memory>
 
 namespace {
 
-constexpr const char* kFileNotFoundCode = "2";
-constexpr const char* kNoAssociationCode = "31";
+/// How long the desktop's opener may take to find that it has no program for a file.
+constexpr int kOpenerMilliseconds = 2000;
 
 /// Some desktops' pickers mind the case of a pattern, so each is given in both.
 QString InEitherCase(const QString& filter)
@@ -33,6 +39,46 @@ QString RunDirectory()
 {
     const QString directory = QString::fromStdString(Profile().GetString(Section::kProgram, "Run-Path"));
     return QFileInfo(directory).isDir() ? directory : QDir::homePath();
+}
+
+/// xdg-open, which `QDesktopServices` runs, tells of a missing program only by its exit code, once the call has already
+/// answered yes. Where it is still busy after a moment, it waits for the program that it started, and is left to it.
+bool OpenWithDesktop(const QString& file)
+{
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    auto process = std::make_unique<QProcess>();
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {file});
+    if (process->waitForFinished(kOpenerMilliseconds))
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (process->state() == QProcess::NotRunning)
+        return false;
+    QObject::connect(process.get(), &QProcess::finished, process.get(), &QObject::deleteLater);
+    process.release();
+    return true;
+}
+
+void ShowInStatusBar(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            if (auto* bar = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+                bar->showMessage(text);
+}
+
+/// The program's own window on the report, for when no other can show it.
+void ShowReportHere(const QFileInfo& file)
+{
+    QFile input(file.absoluteFilePath());
+    if (!input.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = input.readAll();
+    CTextViewDlg(TopWindow(), FromQt(file.fileName()), std::string(bytes.begin(), bytes.end()),
+                 CTextViewDlg::Shape::Columns)
+        .Run();
 }
 
 } // namespace
@@ -65,7 +111,7 @@ bool CDesktop::StartProgram(const QString& program, const QString& file)
 
 bool CDesktop::OpenFile(const QString& file)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return OpenWithDesktop(file);
 }
 
 CDesktop& Desktop()
@@ -80,16 +126,21 @@ void ViewReportFile(const QString& path)
     if (file.size() == 0)
         return;
 
-    const CWaitCursor busy;
     const std::string editor = GetViewEditor();
     const QString program = QString::fromStdString(editor);
     const bool leftToDesktop = editor == kDefaultViewEditor && QStandardPaths::findExecutable(program).isEmpty();
-    if (leftToDesktop) {
-        if (!Desktop().OpenFile(file.absoluteFilePath()))
-            ShowMessageBox1(Msg::NoAssociatedProgram, kNoAssociationCode);
-    } else if (!Desktop().StartProgram(program, file.absoluteFilePath())) {
-        ShowMessageBox2(Msg::ErrorStartingProgram, Displayed(program), kFileNotFoundCode);
+    bool started = false;
+    {
+        const CWaitCursor busy;
+        started = leftToDesktop ? Desktop().OpenFile(file.absoluteFilePath())
+                                : Desktop().StartProgram(program, file.absoluteFilePath());
     }
+    if (started)
+        return;
+    ShowInStatusBar(leftToDesktop
+                        ? u"The desktop has no program for text files, so Kadenzo shows the report itself."_qs
+                        : "The view editor " + program + " could not be started, so Kadenzo shows the report itself.");
+    ShowReportHere(file);
 }
 
 bool OpenAttachedFile(const QString& path)
@@ -97,7 +148,8 @@ bool OpenAttachedFile(const QString& path)
     const QFileInfo file(QDir(RunDirectory()), path);
     if (file.exists() && Desktop().OpenFile(file.absoluteFilePath()))
         return true;
-    ShowMessageBox1(Msg::NoAssociatedProgram, file.exists() ? kNoAssociationCode : kFileNotFoundCode);
+    ShowMessageBox1(file.exists() ? Msg::NoAssociatedProgram : Msg::PathDoesNotExist,
+                    Displayed(file.absoluteFilePath()));
     return false;
 }
 

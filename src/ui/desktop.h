@@ -41,7 +41,8 @@ public:
 
 CDesktop& Desktop();
 
-/// Shows a report in the viewer program, unless the file is missing or empty.
+/// Shows a report in the viewer program, unless the file is missing or empty. Where no viewer can be started, the
+/// program shows the report in a window of its own and says why in the status bar.
 void ViewReportFile(const QString& path);
 /// Opens an object's attached file; tells the user when it cannot.
 bool OpenAttachedFile(const QString& path);

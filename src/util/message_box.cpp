@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/seam.h"
+#include "util/text.h"
 
 DisplayText::DisplayText(std::string_view diaryText)
 {
@@ -60,7 +61,7 @@ void InternalError(std::string_view routine, std::string_view label)
 
 Verdict CheckName(std::string_view name, std::string_view noun, std::string field)
 {
-    if (name.empty())
+    if (Trim(name).empty())
         return Refusal{std::move(field), Message(Msg::NameRequired, noun)};
     return {};
 }

@@ -77,5 +77,5 @@ struct Refusal
 /// The outcome of a check: empty when all is well.
 using Verdict = std::optional<Refusal>;
 
-/// Refuses an empty name with "You must identify the `noun` with a name."
+/// Refuses an empty name, or one of blanks only, with "You must identify the `noun` with a name."
 Verdict CheckName(std::string_view name, std::string_view noun, std::string field = "name");

@@ -240,7 +240,7 @@ std::string_view LoadString(Msg message)
     case Msg::ToDateBeforeDate: return "\"To date\" must be after \"Date\"";
     case Msg::ConfirmAddEvents: return "Do you want to add %1 event record%2?";
     case Msg::MergingDocuments: return "Merging documents...";
-    case Msg::NoAssociatedProgram: return "Could not find associated program.\nError code: %1";
+    case Msg::NoAssociatedProgram: return "Could not find associated program.\n(%1)";
     case Msg::DateInPast: return "Date is in the past.\nDo you want to continue?";
     case Msg::UpdateViewOptionFirst:
         return "You have changed the view option.\n"

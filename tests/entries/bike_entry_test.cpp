@@ -109,8 +109,12 @@ TEST_F(BikeEntry, WorksTheTimeOutFromTheSpeedInTheRidesOwnUnits)
 {
     MountComputer({AverageSpeed});
     diary.setup.SetUnit(Unit::Imperial, UnitKind::Speed);
-    CBikeEntry* ride = CreateRide([](Driver& ui) {
-        ui.ExpectDisabled({"exerciseTime"}).Type("date", "5.3.2026").Type("averageSpeed", "20\t");
+    CBikeEntry* ride = CreateRide([this](Driver& ui) {
+        ui.ExpectDisabled({"exerciseTime"}).Type("date", "5.3.2026");
+        ExpectRefusal(ui, {Msg::MustBeAboveZero, "Average speed"}, "averageSpeed");
+        ui.ExpectText("exerciseTime", "").Type("distance", "0").Type("averageSpeed", "20\t");
+        ExpectRefusal(ui, {Msg::MustBeAboveZero, "Distance"}, "distance");
+        ui.Type("distance", "30").Type("averageSpeed", "20\t");
         ui.ExpectText("exerciseTime", "00:55:55").ExpectText("totalTime", "00:55:55").Click("OK");
     });
     ASSERT_TRUE(ride);

@@ -53,7 +53,9 @@ TEST_F(MonitorPanel, TheEditorChecksARangeOnlyWhileItsFunctionIsOn)
     monitor.SetZoneTimeFormat(DeviceTimeFormat::Minutes);
     EXPECT_TRUE(Drive(CMonitorInfoDlg(nullptr, monitor), [&](Driver& ui) {
         ExpectMessage({Msg::MonitorMustHave, "model name"});
-        ui.Click("OK").ExpectFocus("name").Type("name", "Vantage").Type("brand", "Pulsar");
+        ui.Click("OK").ExpectFocus("name");
+        ExpectMessage({Msg::MonitorMustHave, "model name"});
+        ui.Type("name", "  ").Click("OK").ExpectFocus("name").Type("name", "Vantage").Type("brand", "Pulsar");
         ExpectMessage(Msg::MaxHeartRateBelowMin);
         ui.Check("targetZone").Type("minHeartRate", "180").Type("maxHeartRate", "170").Click("OK");
         ui.ExpectFocus("maxHeartRate").Check("targetZone", false).Click("OK");

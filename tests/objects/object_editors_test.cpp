@@ -57,6 +57,8 @@ TEST_F(ObjectEditors, CancelTakesBackAttributesAndPropertyButNotTheGearing)
         ui.Click("Gearing", [](Driver& ui) { ui.Type("count", "2").Keys("\t52\t39\n"); });
         ExpectMessage({Msg::NameRequired, "bike"});
         ui.Type("name", "").Type("brand", "Colle").Click("OK").ExpectFocus("name").ExpectText("brand", "Colle");
+        ExpectMessage({Msg::NameRequired, "bike"});
+        ui.Type("name", "   ").Click("OK").ExpectFocus("name");
         ui.Click("Cancel");
     });
     EXPECT_TRUE(editor.HasChanged());
@@ -117,7 +119,7 @@ TEST_F(ObjectEditors, AFileIsAttachedOnlyUnderANameThatTheDiaryCanHold)
         ExpectMessage(*FindForeignCharacterFault("в"));
         ui.Click("attachFile").ExpectDisabled({"viewFile", "clearFile"});
         desktop.ExpectPicker(QString("/nowhere/vélo.jpg"));
-        ExpectMessage(Msg::NoAssociatedProgram);
+        ExpectMessage({Msg::PathDoesNotExist, Displayed(QString("/nowhere/vélo.jpg"))});
         ui.Click("attachFile").Click("viewFile").Choose("sensor", "Back wheel").Click("OK");
     });
     EXPECT_EQ(bike.GetAttachedFile(), "/nowhere/v\xE9lo.jpg");

@@ -93,7 +93,8 @@ TEST_F(Dialog, StoresWhatIsTypedAndTidiesItOnLeaving)
 TEST_F(Dialog, RefusesABadFieldAndKeepsWhatWasTyped)
 {
     const std::tuple<const char*, const char*, Message> cases[] = {
-        {"name", "Łódź", Displayed("The character \"Ł\" cannot be stored in a diary.\nPlease replace it.")},
+        {"name", "Łódź", Displayed("The character \"Ł\" (U+0141) cannot be stored in a diary.\nPlease replace it.")},
+        {"name", "Ride 🚴", Displayed("The character \"🚴\" (U+1F6B4) cannot be stored in a diary.\nPlease replace it.")},
         {"date", "31.4.2001", Msg::ErrorReadingDate},
         {"date", "", Msg::ErrorReadingDate},
         {"distance", "100", "Please enter a number between 0 and 99.9."},

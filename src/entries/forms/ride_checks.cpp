@@ -9,9 +9,11 @@ constexpr float kSuspiciousSpeed = 70.0f;
 
 Verdict CheckRideTimes(const RideForm& form)
 {
+    // The time is worked out from the speed and the distance, so the user is sent to whichever is missing.
     if (form.ComputesExerciseTime() && !form.exerciseTime.ReadRequired()) {
-        InternalError("OnOK", "Time parser");
-        return Refusal{"averageSpeed"};
+        if (!(form.averageSpeed > 0.0f))
+            return Refusal{"averageSpeed", Message(Msg::MustBeAboveZero, "Average speed")};
+        return Refusal{"distance", Message(Msg::MustBeAboveZero, "Distance")};
     }
     return ReadTrainingTimes(form);
 }

@@ -4,6 +4,7 @@
 #include "model/merge/references.h"
 
 #include <functional>
+#include <unordered_set>
 
 namespace {
 
@@ -16,21 +17,23 @@ public:
     template <class List>
     void MergeObjectList(List& target, List& source)
     {
-        MapIds(target, source, Duplicates::Drop);
-        PlanMove(target, source, Duplicates::Drop);
+        const Dropped dropped = FindDropped(target, source, Duplicates::Drop);
+        MapIds(target, source, dropped);
+        PlanMove(target, source, dropped);
     }
 
     /// For records that nothing refers to.
     template <class List>
     void MergeDatedList(List& target, List& source)
     {
-        PlanMove(target, source, Duplicates::Drop);
+        PlanMove(target, source, FindDropped(target, source, Duplicates::Drop));
     }
 
     void MergeEntryList(CEntryList& target, CEntryList& source)
     {
-        MapIds(target, source, Duplicates::Keep);
-        PlanMove(target, source, Duplicates::Keep);
+        const Dropped dropped = FindDropped(target, source, Duplicates::Keep);
+        MapIds(target, source, dropped);
+        PlanMove(target, source, dropped);
     }
 
     const CIdMap& GetIdMap() const { return m_ids; }
@@ -43,32 +46,37 @@ public:
 
 private:
     enum class Duplicates { Drop, Keep };
+    using Dropped = std::unordered_set<const CBase*>;
 
-    /// Only to be asked before the list grows: a record just moved in could pass for a later one of the same day.
-    static bool IsDropped(const CBaseList& target, const CBase& record, Duplicates duplicates)
+    /// Decided before anything changes: the references of the source's records are translated before they move, and a
+    /// record just moved in could pass for a later one of the same day.
+    template <class List>
+    static Dropped FindDropped(const List& target, const List& source, Duplicates duplicates)
     {
-        return duplicates == Duplicates::Drop && target.ContainsSameObject(record);
+        Dropped dropped;
+        if (duplicates == Duplicates::Drop)
+            for (const CBase& record : source)
+                if (target.ContainsSameObject(record))
+                    dropped.insert(&record);
+        return dropped;
     }
 
     /// Foresees the ids that the target will hand out.
     template <class List>
-    void MapIds(const List& target, const List& source, Duplicates duplicates)
+    void MapIds(const List& target, const List& source, const Dropped& dropped)
     {
         Id lastId = target.GetLastId();
         for (const CBase& record : source)
-            m_ids.Add(source, record.GetId(), IsDropped(target, record, duplicates) ? record.GetId() : ++lastId);
+            m_ids.Add(source, record.GetId(), dropped.contains(&record) ? record.GetId() : ++lastId);
     }
 
     template <class List>
-    void PlanMove(List& target, List& source, Duplicates duplicates)
+    void PlanMove(List& target, List& source, Dropped dropped)
     {
-        const auto isDropped = [&target, duplicates](const CBase& record) {
-            return IsDropped(target, record, duplicates);
-        };
-        target.RequireFreeIds(source.CountIf(std::not_fn(isDropped)));
-        m_moves.emplace_back([&target, &source, isDropped] {
+        target.RequireFreeIds(source.size() - dropped.size());
+        m_moves.emplace_back([&target, &source, dropped = std::move(dropped)] {
             auto records = source.RemoveAll();
-            std::erase_if(records, [&](const auto& record) { return isDropped(*record); });
+            std::erase_if(records, [&](const auto& record) { return dropped.contains(record.get()); });
             for (const auto& record : records)
                 record->SetId(0);
             target.AddAllSorted(std::move(records));

@@ -1,5 +1,7 @@
 #include "objects/equipment/monitor_form.h"
 
+#include "util/text.h"
+
 MonitorForm::MonitorForm(const CMonitor& monitor)
     : name(monitor.GetName()), brand(monitor.GetBrand()), serialNumber(monitor.GetSerialNumber()),
       targetZone(monitor.HasTargetZone()), zoneTimers(monitor.HasZoneTimers()),
@@ -38,9 +40,9 @@ void MonitorForm::StoreTo(CMonitor& monitor) const
 
 Verdict CheckMonitor(const MonitorForm& form)
 {
-    if (form.name.empty())
+    if (Trim(form.name).empty())
         return Refusal{"name", Message(Msg::MonitorMustHave, "model name")};
-    if (form.brand.empty())
+    if (Trim(form.brand).empty())
         return Refusal{"brand", Message(Msg::MonitorMustHave, "brand name")};
     if (form.targetZone && form.minHeartRate > form.maxHeartRate)
         return Refusal{"maxHeartRate", Msg::MaxHeartRateBelowMin};

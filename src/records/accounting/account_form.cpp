@@ -41,7 +41,7 @@ Verdict CheckAccount(const AccountForm& form)
 
 Verdict CheckAccountClassName(const CAccountClassList& classes, const std::string& name, Id ownId)
 {
-    if (name.empty())
+    if (Trim(name).empty())
         return Refusal{"name", Msg::EmptyTextNotAllowed};
     const auto clashes = [&](const CAccountClass& other) {
         return other.GetId() != ownId &&

@@ -4,7 +4,6 @@
 #include "ui/desktop.h"
 #include "util/app_options.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -60,13 +59,11 @@ QString ReadSetting(std::string_view key)
     return QString::fromStdString(Profile().GetString(Section::kReportFiles, key));
 }
 
+/// Where the user keeps documents; the program's own folder is no place for them.
 QString DefaultDirectory()
 {
-    for (const QString& directory :
-         {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
-        if (QFileInfo(directory).isWritable())
-            return directory;
-    return QDir::homePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString WithFinalSlash(const QString& directory)

@@ -1,10 +1,47 @@
 #include "ui/common/generic_dialogs.h"
 
-CTextViewDlg::CTextViewDlg(QWidget* parent, const std::string& title, std::string text)
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+/// A report's lines are this long.
+constexpr int kReportColumns = 78;
+constexpr int kReportLines = 28;
+
+QRect AvailableScreen(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+/// As wide and as high as a page of a report, but no more than most of the screen, so that Close stays in sight.
+void ShapeForColumns(QPlainTextEdit& view, const QRect& screen)
+{
+    view.setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int margins = 2 * (view.frameWidth() + static_cast<int>(view.document()->documentMargin()));
+    const int width = view.fontMetrics().horizontalAdvance(QString(kReportColumns, u'0')) + margins +
+                      view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    view.setMinimumWidth(std::min(width, screen.width() * 4 / 5));
+}
+
+} // namespace
+
+CTextViewDlg::CTextViewDlg(QWidget* parent, const std::string& title, std::string text, Shape shape)
     : CDialog(parent, "View " + title), m_text(std::move(text))
 {
-    QPlainTextEdit* view = NotesView("text", m_text, 14);
-    SetLeastWidth(*view, 56);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QRect screen = AvailableScreen(parent);
+    const int lines = std::clamp(screen.height() * 3 / 5 / QFontMetrics(fixed).lineSpacing(), 5, kReportLines);
+    QPlainTextEdit* view = NotesView("text", m_text, shape == Shape::Columns ? lines : 14);
+    if (shape == Shape::Columns) {
+        view->setFont(fixed);
+        ShapeForColumns(*view, screen);
+    } else {
+        SetLeastWidth(*view, 56);
+    }
     SetBody(Column{view, CloseButton()});
     FocusControl("Close");
 }

@@ -7,7 +7,12 @@
 class CTextViewDlg : public CDialog
 {
 public:
-    CTextViewDlg(QWidget* parent, const std::string& title, std::string text);
+    enum class Shape {
+        Lines,  ///< Broken to the window's width.
+        Columns ///< As a report is laid out: in a fixed font, with room for its width, and lines left whole.
+    };
+
+    CTextViewDlg(QWidget* parent, const std::string& title, std::string text, Shape shape = Shape::Lines);
 
 private:
     std::string m_text;

@@ -164,7 +164,10 @@ std::optional<Message> FindForeignCharacterFault(const QString& text)
     const std::optional<QString> character = FindForeignCharacter(text);
     if (!character)
         return std::nullopt;
-    return Displayed("The character \"" + *character + "\" cannot be stored in a diary.\nPlease replace it.");
+    // A font may have no glyph for it, so the code says which it is.
+    const QString code = QString::number(character->toUcs4().constFirst(), 16).toUpper().rightJustified(4, u'0');
+    return Displayed("The character \"" + *character + "\" (U+" + code +
+                     ") cannot be stored in a diary.\nPlease replace it.");
 }
 
 CLineField::CLineField(const std::string& name)

@@ -270,21 +270,59 @@ TEST_F(Merge, KeepsTheTargetsRecordsAndTheStampsOfTheMovedOnes)
 
 TEST_F(Merge, ACopyOfTheSameDiaryAddsOnlyItsTrainings)
 {
-    CDiary before;
-    for (CDiary* diary : {&before, &target, &source})
-        LoadSample(*diary, "small.KDZ");
+    // A diary from a file, and one with a record in every list, made today as its copy is.
+    const std::vector<std::function<void(CDiary&)>> fills = {
+        [](CDiary& diary) { LoadSample(diary, "small.KDZ"); },
+        [](CDiary& diary) { FillEveryList(diary, "My"); },
+    };
+    for (std::size_t fill = 0; fill < fills.size(); ++fill) {
+        CDiary before;
+        CDiary to;
+        CDiary from;
+        for (CDiary* diary : {&before, &to, &from})
+            fills[fill](*diary);
+
+        MergeDocument(to, std::move(from), MergeOptions::Everything());
+
+        for (const Sport sport : kSports)
+            EXPECT_EQ(to.Entries(sport).size(), 2 * before.Entries(sport).size()) << fill;
+        for (const ObjectKind kind : kObjectKinds)
+            EXPECT_EQ(to.Objects(kind).size(), before.Objects(kind).size()) << fill;
+        for (std::size_t list = 0; list < OtherLists(before).size(); ++list)
+            EXPECT_EQ(OtherLists(to)[list]->size(), OtherLists(before)[list]->size()) << fill << " " << list;
+        const Id bike = before.bikeEntries.front().GetBikeId();
+        EXPECT_EQ(to.bikeEntries.CountObjectRefs(ObjectKind::Bike, bike),
+                  2 * before.bikeEntries.CountObjectRefs(ObjectKind::Bike, bike))
+            << fill;
+    }
+}
+
+TEST_F(Merge, DiariesBegunTheSameDayShareOnlyWhatIsTheSame)
+{
+    // Both begun today: every record here has the id and the creation date of one there.
+    const auto fill = [](CDiary& diary, const std::string& bike, float weight, float goal, const std::string& note) {
+        CDiaryBuilder build(diary);
+        build.Ride({.gear = bike, .text = bike + " ride"});
+        build.Fitness(kSpring, weight);
+        build.Goal("Season", GoalType::TrailTime, kSpring, kSpring, goal, {});
+        build.Note(kSpring, note);
+        build.Event(kSpring, "Race");
+        build.Account(kSpring, "Bills", 10.0f, "Tube");
+    };
+    fill(target, "Racer", 70.0f, 1.0f, "Rain");
+    fill(source, "Rented bike", 71.0f, 2.0f, "Sun");
 
     MergeWith();
 
-    for (const Sport sport : kSports)
-        EXPECT_EQ(target.Entries(sport).size(), 2 * before.Entries(sport).size());
-    for (const ObjectKind kind : kObjectKinds)
-        EXPECT_EQ(target.Objects(kind).size(), before.Objects(kind).size());
-    for (std::size_t list = 0; list < OtherLists(before).size(); ++list)
-        EXPECT_EQ(OtherLists(target)[list]->size(), OtherLists(before)[list]->size()) << list;
-    const Id bike = before.bikeEntries.front().GetBikeId();
-    EXPECT_EQ(target.bikeEntries.CountObjectRefs(ObjectKind::Bike, bike),
-              2 * before.bikeEntries.CountObjectRefs(ObjectKind::Bike, bike));
+    ASSERT_EQ(target.bikes.size(), 2U);
+    for (const CBikeEntry& ride : target.bikeEntries)
+        EXPECT_EQ(NameIn(target.bikes, ride.GetBikeId()) + " ride", ride.GetText());
+    EXPECT_EQ(target.trails.size(), 1U);
+    EXPECT_EQ(target.fitness.size(), 2U);
+    EXPECT_EQ(target.goals.size(), 2U);
+    EXPECT_EQ(target.notes.size(), 2U);
+    EXPECT_EQ(target.events.size(), 1U);
+    EXPECT_EQ(target.accounts.size(), 1U);
 }
 
 TEST_F(Merge, ARecordJustMovedInIsNotTakenForALaterOne)

@@ -2,6 +2,7 @@
 
 #include "objects/dialogs/equipment/part_panel.h"
 #include "objects/equipment/part_forms.h"
+#include "util/text.h"
 
 class CTireInfoDlg : public CDialog
 {
@@ -43,7 +44,7 @@ private:
     void OnDelete() override;
     bool BeforeFieldChecks() override;
 
-    bool HasNewName() const { return !m_name.empty() && !m_types.FindByName(m_name); }
+    bool HasNewName() const { return !Trim(m_name).empty() && !m_types.FindByName(m_name); }
     void OnNameTyped();
     void ShowName(std::string name);
     void StartAfresh();

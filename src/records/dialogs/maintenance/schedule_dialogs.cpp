@@ -2,6 +2,7 @@
 
 #include "records/dialogs/maintenance/maint_type_dialogs.h"
 #include "records/maintenance/schedules.h"
+#include "util/text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CMaintScheduleDlg::CMaintScheduleDlg(QWidget* parent, CDiary& diary, CMaintSched
         m_form.TidyInterval();
         ShowValues({"interval"});
     });
-    EnableWhen({"OK"}, [this] { return !m_form.name.empty(); });
+    EnableWhen({"OK"}, [this] { return !Trim(m_form.name).empty(); });
     EnableWhen({"interval"}, [this] { return m_form.type != ScheduleType::AtDate; });
     EnableWhen({"repeatCount"}, [this] { return IsRepeatingType(m_form.type); });
     EnableWhen({"increase"},
