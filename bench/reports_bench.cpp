@@ -42,13 +42,13 @@ CDiary& DiaryFor(const benchmark::State& state, Report report)
 }
 
 /// As the user gets it: header and body, to a file, under the progress window.
-void Write(CDiary& diary, Report report, const QString& path)
+void Write(benchmark::State& state, CDiary& diary, Report report, const QString& path)
 {
     const ReportKind& kind = GetReportKind(report);
     CBenchHost host(diary);
     const auto writeBody = [&](CReportText& out) { kind.body(out, diary, {.weeklySums = true, .monthlySums = true}); };
     if (!WriteReportFile(host, {.path = path}, kind.title, kind.subject.sport, writeBody))
-        std::abort();
+        state.SkipWithError("the report could not be written");
 }
 
 void WriteReport(benchmark::State& state, Report report)
@@ -57,7 +57,7 @@ void WriteReport(benchmark::State& state, Report report)
     const QTemporaryDir folder;
     for (auto _ : state) {
         EmptyCaches(state);
-        Write(diary, report, folder.filePath("KADZ.TXT"));
+        Write(state, diary, report, folder.filePath("KADZ.TXT"));
     }
 }
 
@@ -83,7 +83,7 @@ void MemoryOfTheLongestReport(benchmark::State& state)
         malloc_trim(0); // memory that earlier benchmarks freed would hide what this one takes
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from what is held now
         const double before = StatusFigure("VmRSS:");
-        Write(diary, Report::EquipmentUsage, folder.filePath("KADZ.TXT"));
+        Write(state, diary, Report::EquipmentUsage, folder.filePath("KADZ.TXT"));
         peak = std::max(peak, StatusFigure("VmHWM:") - before);
     }
     state.counters["MiB"] = peak / 1024;
