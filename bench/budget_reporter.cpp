@@ -28,8 +28,8 @@ constexpr Budget kBudgets[] = {
     {"DeleteRides", 1000},
     {"SelectRides/text", 200},
     {"SelectRides/", 50},
-    {"Report/21 ", 1000}, // the usage of 200 pieces of equipment: over 80 MB of text, which outgrows every cache
-    {"Report/", 1000, true},
+    {"Report/", 500, true},
+    {"MemoryOfTheLongestReport", 32},
     {"View", 100},
     {"EditUsage", 100},
     {"SearchTrails", 100},

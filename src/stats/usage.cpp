@@ -64,6 +64,17 @@ EquipmentUsage CEquipmentRides::GetUsage(const CEquipment& item) const
     return usage;
 }
 
+std::vector<CBikeEntry> CEquipmentRides::SumUses(std::span<const CEquipment* const> items) const
+{
+    std::vector<CBikeEntry> totals(items.size());
+    for (const auto& [id, ride] : m_rides) {
+        for (std::size_t index = 0; index < items.size(); ++index)
+            if (items[index]->IsUsedBy(id))
+                totals[index].AddBikeEntry(*ride);
+    }
+    return totals;
+}
+
 std::string NameWithCarrier(const CDiary& diary, const CEquipment& item)
 {
     const CBaseName* carrier = FindCarrier(diary, item);

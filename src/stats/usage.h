@@ -18,6 +18,18 @@ public:
     /// Oldest first, selected or not.
     std::vector<const CBikeEntry*> Find(const CEquipment& item) const;
     EquipmentUsage GetUsage(const CEquipment& item) const;
+    /// The accumulators of many pieces at once, each as `GetUsage` makes it. Each ride is fetched only once, which with
+    /// many pieces costs far less than fetching it again for each.
+    std::vector<CBikeEntry> SumUses(std::span<const CEquipment* const> items) const;
+
+    /// Calls `use` with the id and the ride of each ride of the piece, oldest first.
+    template <class Use>
+    void ForEachUse(const CEquipment& item, Use use) const
+    {
+        for (const auto& [id, ride] : m_rides)
+            if (item.IsUsedBy(id))
+                use(id, *ride);
+    }
 
 private:
     /// The ids lie side by side: fetching every ride again for each piece would be most of the work.

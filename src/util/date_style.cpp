@@ -34,6 +34,8 @@ CDateStyle::CDateStyle(std::string_view picture, WeekStart weekStart) : m_weekSt
 void CDateStyle::SetDatePicture(std::string_view picture)
 {
     m_picture = picture;
+    const std::vector<std::string_view> runs = SplitIntoRuns(m_picture);
+    m_runs.assign(runs.begin(), runs.end());
     m_format = FormatOfPicture(m_picture);
 }
 

@@ -19,6 +19,8 @@ public:
 
     const std::string& GetDatePicture() const { return m_picture; }
     void SetDatePicture(std::string_view picture);
+    /// The picture cut into its runs, once for all the dates that it words.
+    const std::vector<std::string>& GetPictureRuns() const { return m_runs; }
     /// The picture's compact, all-numeric form, as a pattern for `CDate::Format`.
     const std::string& GetDateFormat() const { return m_format; }
 
@@ -27,6 +29,7 @@ public:
 
 private:
     std::string m_picture;
+    std::vector<std::string> m_runs;
     std::string m_format;
     WeekStart m_weekStart;
 };

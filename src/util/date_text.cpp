@@ -59,26 +59,38 @@ bool Exists(const DateParts& date)
     return date.day >= 1 && date.day <= DaysInMonth(date.month, date.year);
 }
 
-std::string FormatField(std::string_view run, const DateParts& date, Century century)
+/// As "%0<width>d" (with '0') or "%<width>d" (with ' ') would word it, for the many dates of a report.
+void AppendNumber(std::string& text, int number, std::size_t width, char fill)
+{
+    std::array<char, 16> digits{};
+    const std::size_t length = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr - digits.data();
+    if (length < width && (fill == ' ' || number >= 0))
+        text.append(width - length, fill);
+    text.append(digits.data(), length);
+}
+
+void AppendField(std::string& text, std::string_view run, const DateParts& date, Century century)
 {
     if (run.front() == 'd')
-        return run.size() == 1 ? std::to_string(date.day) : Printf("%02d", date.day);
-    if (run.front() == 'y')
-        return run.size() == 4 || century == Century::Always ? Printf("%4d", date.year)
-                                                             : Printf("%02d", date.year % 100);
-    if (run.size() == 1)
-        return std::to_string(date.month);
-    return GetMonthName(date.month, run.size() < 4 ? NameLength::Abbreviated : NameLength::Full);
+        AppendNumber(text, date.day, run.size() == 1 ? 1 : 2, '0');
+    else if (run.front() == 'y' && (run.size() == 4 || century == Century::Always))
+        AppendNumber(text, date.year, 4, ' ');
+    else if (run.front() == 'y')
+        AppendNumber(text, date.year % 100, 2, '0');
+    else if (run.size() == 1)
+        AppendNumber(text, date.month, 1, '0');
+    else
+        text += GetMonthName(date.month, run.size() < 4 ? NameLength::Abbreviated : NameLength::Full);
 }
 
 std::string FormatByPicture(const DateParts& date, DateFields fields, Century century)
 {
     std::string text;
-    for (const std::string_view run : SplitIntoRuns(DateStyle().GetDatePicture())) {
+    for (const std::string& run : DateStyle().GetPictureRuns()) {
         if (!IsFieldLetter(run.front()))
             text += run;
         else if (HasField(fields, run.front()))
-            text += FormatField(run, date, century);
+            AppendField(text, run, date, century);
     }
     return Cut(text, kMaxDateLength);
 }

@@ -3,11 +3,15 @@
 #include "reports/dialogs/report_file_setup_dlg.h"
 #include "reports/dialogs/report_paths.h"
 #include "reports/dialogs/report_progress_dlg.h"
+#include "reports/frame/report_header.h"
 #include "reports/report_test.h"
 #include "support/files.h"
 #include "support/ui/feature_test.h"
 
 #include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -39,6 +43,37 @@ protected:
 
     const QString defaultFile = TempPath("KADZ.TXT");
 };
+
+/// Lets no file of the process grow beyond so many bytes, as a full disk would.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
+/// Many pieces of a file's worth of text, each a line of its own.
+void AddLongRides(CDiaryBuilder& build, int count)
+{
+    for (int day = 0; day < count; ++day)
+        build.Ride({.date = CDate(1, 1, 2025) + day})
+            .SetText("A long ride along the coast,\r\nwith a head wind on the way home.");
+}
 
 } // namespace
 
@@ -107,16 +142,53 @@ TEST_F(ReportRunner, AppendingFollowsTheFileName)
 TEST_F(ReportRunner, AFileThatCannotOrMustNotBeWrittenIsReportedAndNotShown)
 {
     host.diaryFile = TempPath("TRAINING.KDZ");
-    for (const QString& path : {TempPath("missing/a.txt"), QString("/dev/full"), host.diaryFile}) {
-        ExpectMessage({Msg::ErrorOpeningReportFile, Displayed(path)});
+    const auto run = [&](const QString& path, const std::string& message) {
+        ExpectMessage(Displayed(QString::fromStdString(message)));
         Run(Report::Weekday, [&](Driver& ui) { ui.Type("fileName", path.toStdString()).Click("OK"); });
-    }
+    };
+    const std::string missing = TempPath("missing/a.txt").toStdString();
+    run(TempPath("missing/a.txt"), "Error opening report file " + missing + ".\nNo such file or directory.");
+    run("/dev/full", "Could not write /dev/full.\nNo space left on device.\n\n"
+                     "An earlier file of that name is left as it was.");
+    run(host.diaryFile, "Error opening report file " + host.diaryFile.toStdString() + ".");
     EXPECT_FALSE(QFile::exists(host.diaryFile));
     EXPECT_TRUE(desktop.launches.empty());
 
     SetReportDirectory(TempPath("missing"));
     ExpectMessage({Msg::PathDoesNotExist, Displayed(TempPath("missing"))});
     RunReport(host, Report::Weekday);
+}
+
+TEST_F(ReportRunner, ALongReportReachesTheFileAsTheWholeTextWouldHave)
+{
+    AddLongRides(build, 600);
+    const ReportKind& kind = GetReportKind(Report::BikeEntryFull);
+    const auto writeBody = [&](CReportText& out) { kind.body(out, diary, {}); };
+    CReportText whole;
+    WriteReportSeparator(whole);
+    WriteReportHeader(whole, diary, host.GetDocumentTitle(), kind.title, Sport::Bicycle);
+    writeBody(whole);
+    ASSERT_GT(whole.GetText().size(), std::size_t{256} << 10);
+
+    WriteBytes(defaultFile.toStdString(), "x");
+    EXPECT_TRUE(WriteReportFile(host, {.path = defaultFile, .append = true}, kind.title, Sport::Bicycle, writeBody));
+    EXPECT_EQ(Read(defaultFile), Readable("x" + whole.GetText()));
+}
+
+TEST_F(ReportRunner, AReportThatDoesNotFitLeavesTheEarlierFileAsItWas)
+{
+    AddLongRides(build, 600);
+    const std::string earlier = "An earlier report\r\n";
+    WriteBytes(defaultFile.toStdString(), earlier);
+    const CFileSizeLimit fullDisk(std::size_t{64} << 10);
+    for (const bool append : {false, true}) {
+        ExpectMessage(Displayed("Could not write " + defaultFile +
+                                ".\nFile too large.\n\nAn earlier file of that name is left as it was."));
+        Run(Report::BikeEntryFull, [&](Driver& ui) { ui.Check("append", append).Click("OK"); });
+        EXPECT_EQ(Read(defaultFile), Readable(earlier)) << append;
+    }
+    EXPECT_EQ(QDir(TempPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"KADZ.TXT"});
+    EXPECT_TRUE(desktop.launches.empty());
 }
 
 TEST_F(ReportRunner, TheDialogShowsWhatEachReportOffers)

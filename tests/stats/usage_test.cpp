@@ -1,6 +1,7 @@
 #include "stats/dialogs/usage_dialogs.h"
 
 #include "stats/usage.h"
+#include "support/large_diary.h"
 #include "support/ui/feature_test.h"
 #include "ui/lists/grid.h"
 
@@ -56,4 +57,27 @@ TEST_F(UsageViews, AnObjectsRowsShowTheUsedDistanceAndItsTotalTheDistanceField)
     EXPECT_THAT(
         ObjectUsageFigures(diary, Sport::Weight).table.rows,
         ElementsAre(Cells{"1", "06. March 2026", "1:00:00", ""}, Cells{}, Cells{"", "Total:", "1:00:00", "0.00"}));
+}
+
+TEST(EquipmentRides, SumsManyPiecesAtOnceAsEachAlone)
+{
+    CDiary diary;
+    FillLargeDiary(diary, {.rides = 800, .equipment = 12});
+    const CEquipmentRides rides(diary.bikeEntries);
+    std::vector<const CEquipment*> items;
+    for (const CEquipment& item : diary.equipment)
+        items.push_back(&item);
+    ASSERT_GT(items.size(), 2U);
+    std::swap(items.front(), items.back());
+    const std::vector<CBikeEntry> totals = rides.SumUses(items);
+    ASSERT_EQ(totals.size(), items.size());
+    int used = 0;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const CBikeEntry alone = rides.GetUsage(*items[index]).total;
+        used += alone.GetCount() > 0;
+        EXPECT_EQ(totals[index].GetCount(), alone.GetCount()) << index;
+        EXPECT_EQ(totals[index].GetExerciseTime(), alone.GetExerciseTime()) << index;
+        EXPECT_EQ(totals[index].GetUsedDistanceIn(Unit::Metric), alone.GetUsedDistanceIn(Unit::Metric)) << index;
+    }
+    EXPECT_GT(used, 2);
 }

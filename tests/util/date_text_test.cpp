@@ -32,6 +32,14 @@ TEST_F(DateText, FollowsThePictureInFullAndInCompactForm)
     }
 }
 
+TEST_F(DateText, PadsDaysAndYearsOfAnyLength)
+{
+    style.SetDatePicture("dd/d.M.yy yyyy");
+    for (const auto& [year, text] : std::vector<std::pair<int, std::string>>{
+             {2001, "07/7.3.01 2001"}, {5, "07/7.3.05    5"}, {-5, "07/7.3.-5   -5"}, {12345, "07/7.3.45 12345"}})
+        EXPECT_EQ(FormatDateParts(year, 3, 7), text) << year;
+}
+
 TEST_F(DateText, LeavesOutFieldsAndNamesWhatIsNoDate)
 {
     EXPECT_EQ(FormatDate(fifthOfMarch, DateFields::MonthYear), ".Mar.2001");

@@ -13,6 +13,10 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kShortestWrappedLine = 50;
 constexpr int kMostWrappedLines = 1000;
+/// Large enough that handing it over costs little, small enough to stay in the processor's cache.
+constexpr std::size_t kPieceForTheSink = std::size_t{64} << 10;
+/// Reading the clock for every line would cost more than many a line.
+constexpr int kLinesPerTick = 64;
 
 std::size_t NotNegative(int count)
 {
@@ -116,8 +120,20 @@ void CReportText::Append(std::string_view text)
 void CReportText::EndLine()
 {
     m_text += kLineEnd;
-    if (m_progress)
+    if (m_sink && m_text.size() >= kPieceForTheSink)
+        Flush();
+    if (m_progress && ++m_linesSinceTick == kLinesPerTick) {
+        m_linesSinceTick = 0;
         m_progress->Tick();
+    }
+}
+
+void CReportText::Flush()
+{
+    if (!m_sink || m_text.empty())
+        return;
+    m_sink->Put(m_text);
+    m_text.clear();
 }
 
 void WriteDescriptionText(CReportText& out, std::string_view text, int indent, int width)

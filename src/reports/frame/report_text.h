@@ -43,12 +43,26 @@ public:
     virtual void SetStatus(std::string_view text) = 0;
 };
 
+/// Takes the text of a report piece by piece, as it is written.
+class CReportSink
+{
+public:
+    virtual ~CReportSink() = default;
+
+    virtual void Put(std::string_view text) = 0;
+};
+
 /// The text of a report as it grows: Windows-1252, every line ending in CR LF. A lone LF in a piece ends a line too.
+///
+/// With a sink, the text goes to it in pieces of whole lines whenever enough has gathered, so that a report of any
+/// length takes little memory; `Flush` hands over the rest. Without one, the text stays here.
 class CReportText
 {
 public:
-    /// The progress ticks with every line.
-    explicit CReportText(CReportProgress* progress = nullptr) : m_progress(progress) {}
+    /// The progress ticks as lines are written, not necessarily for each.
+    explicit CReportText(CReportProgress* progress = nullptr, CReportSink* sink = nullptr)
+        : m_progress(progress), m_sink(sink)
+    {}
 
     template <class... Pieces>
     void Write(const Pieces&... pieces)
@@ -70,8 +84,10 @@ public:
     /// Says what is being worked on; it is no part of the text.
     void SetStatus(std::string_view text);
 
+    /// With a sink, only what it has not been given yet.
     const std::string& GetText() const { return m_text; }
     std::string TakeText() && { return std::move(m_text); }
+    void Flush();
 
 private:
     /// Spares a text the copy that a `Piece` would make.
@@ -89,6 +105,8 @@ private:
 
     std::string m_text;
     CReportProgress* m_progress;
+    CReportSink* m_sink;
+    int m_linesSinceTick = 0;
 };
 
 /// Writes the user's text with its words wrapped. The width includes the indent; an empty text writes nothing.

@@ -95,9 +95,9 @@ class CRideLines
 public:
     explicit CRideLines(const CDiary& diary) : m_diary(diary), m_lines(std::numeric_limits<Id>::max() + 1) {}
 
-    const std::string& Get(const CBikeEntry& ride)
+    const std::string& Get(Id id, const CBikeEntry& ride)
     {
-        std::string& line = m_lines[ride.GetId()];
+        std::string& line = m_lines[id];
         if (line.empty())
             line = Format(ride);
         return line;
@@ -116,17 +116,17 @@ private:
     std::vector<std::string> m_lines; ///< By id.
 };
 
-void WriteUsageList(CReportText& out, const CSetup& setup, const EquipmentUsage& usage, CRideLines& lines)
+void WriteUsageList(CReportText& out, const CSetup& setup, const CEquipmentRides& rides, const CEquipment& item,
+                    const CBikeEntry& total, CRideLines& lines)
 {
     out.Line();
     out.Line("Usage list:");
     out.Rule('-', kTableWidth);
-    for (const CBikeEntry* ride : usage.rides)
-        out.Line(lines.Get(*ride));
+    rides.ForEachUse(item, [&](Id id, const CBikeEntry& ride) { out.Line(lines.Get(id, ride)); });
     out.Rule('-', kTableWidth);
-    out.Line("Total usage time : ", FormatSeconds(usage.total.GetExerciseTime()));
-    WriteTotalDistance(out, "Total distance   : ", usage.total, setup);
-    out.Line("Used ", usage.total.GetCount(), " times.");
+    out.Line("Total usage time : ", FormatSeconds(total.GetExerciseTime()));
+    WriteTotalDistance(out, "Total distance   : ", total, setup);
+    out.Line("Used ", total.GetCount(), " times.");
     out.Rule('=', kTableWidth);
     out.Line();
 }
@@ -166,12 +166,16 @@ void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const Repo
         WriteEquipmentSummary(out, diary, rides);
         return;
     }
+    // Ride by ride rather than piece by piece: a large diary does not fit in the processor's cache.
+    const std::vector<const CEquipment*> items = diary.equipment.GetSelected();
+    const std::vector<CBikeEntry> totals = rides.SumUses(items);
     CRideLines lines(diary);
-    for (const CEquipment* item : diary.equipment.GetSelected()) {
-        WriteEquipmentHead(out, diary, *item);
-        if (item->GetUsageCount() == 0)
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const CEquipment& item = *items[index];
+        WriteEquipmentHead(out, diary, item);
+        if (item.GetUsageCount() == 0)
             out.Line(Right("not used.", 12));
         else
-            WriteUsageList(out, diary.setup, rides.GetUsage(*item), lines);
+            WriteUsageList(out, diary.setup, rides, item, totals[index], lines);
     }
 }
