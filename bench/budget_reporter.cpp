@@ -30,7 +30,8 @@ constexpr Budget kBudgets[] = {
     {"SelectRides/", 50},
     {"Report/21 ", 1000}, // the usage of 200 pieces of equipment: over 80 MB of text, which outgrows every cache
     {"Report/", 1000, true},
-    {"View", 100},
+    {"View", 50},
+    {"SwitchView", 50},
     {"EditUsage", 100},
     {"SearchTrails", 100},
     {"AnalyseGoals", 500},
