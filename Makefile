@@ -10,7 +10,7 @@ TIDY_JOBS ?= $(shell nproc)
 TIDY_FILES ?= $(shell find src -name '*.cpp')
 PREFIX ?= $(HOME)/.local
 
-.PHONY: program run install test desktop-test sanitize screenshots bench fuzz format check-format tidy clean
+.PHONY: program run install test desktop-test sanitize screenshots bench profile fuzz format check-format tidy clean
 
 # build(preset, target)
 build = $(INSTALL) $(BUILD_PACKAGES) && cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --target $(2)
@@ -45,6 +45,11 @@ screenshots:
 bench:
 	@$(call build,release,kadenzo_bench)
 	build/release/kadenzo_bench
+
+# The program and the benchmark as optimised as released, with the symbols and lines that perf shows.
+profile:
+	@$(INSTALL) linux-perf
+	@$(call build,profile,kadenzo kadenzo_bench)
 
 fuzz:
 	@$(INSTALL) clang libclang-rt-dev

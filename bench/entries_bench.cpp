@@ -24,6 +24,7 @@ void StoreRide(benchmark::State& state)
                               [](const std::string&) {}};
     const CEntry& source = diary.bikeEntries[diary.bikeEntries.size() / 2];
     for ([[maybe_unused]] auto _ : state) {
+        EmptyCaches(state);
         StoreNewEntry(diary, CreateEntryFrom(source), {}, windows);
         diary.schedules.CheckAll(diary.bikeEntries);
     }
@@ -41,9 +42,10 @@ void DeleteRides(benchmark::State& state)
         for (std::size_t index = 0; index < diary->bikeEntries.size(); index += 6)
             ids.push_back(diary->bikeEntries[index].GetId());
         state.ResumeTiming();
+        EmptyCaches(state);
         DeleteEntries(*diary, Sport::Bicycle, ids);
     }
 }
-BENCHMARK(DeleteRides)->Apply(ByRides)->Iterations(5);
+BENCHMARK(DeleteRides)->Apply(ByRides)->Iterations(kColdRuns);
 
 } // namespace

@@ -23,9 +23,11 @@ void SearchTrails(benchmark::State& state)
     criteria.seconds.max = criteria.altitude.max = criteria.distance.max = std::numeric_limits<float>::max();
     for (const CBike& bike : diary.bikes)
         criteria.bikeIds.push_back(bike.GetId());
-    for ([[maybe_unused]] auto _ : state)
+    for ([[maybe_unused]] auto _ : state) {
+        EmptyCaches(state);
         benchmark::DoNotOptimize(SeekTrails(diary, criteria));
+    }
 }
-BENCHMARK(SearchTrails)->Apply(ByRides);
+BENCHMARK(SearchTrails)->Apply(ByRides)->Iterations(kColdRuns);
 
 } // namespace

@@ -21,13 +21,16 @@ void SelectRides(benchmark::State& state, MakeCriterion make)
     CDiary& diary = LargeDiary(SizeOf(state));
     const CSelectionGuard guard(diary);
     for (auto _ : state) {
+        EmptyCaches(state);
         diary.bikeEntries.SetAllSelected(false);
         ApplyCriterion(diary.bikeEntries, make(diary), SelectMode::Or);
     }
 }
 
 #define CRITERION_BENCHMARK(name, criterion)                                                                           \
-    BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) { return criterion; })->Apply(ByRides)
+    BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) { return criterion; })               \
+        ->Apply(ByRides)                                                                                               \
+        ->Iterations(kColdRuns)
 
 CRITERION_BENCHMARK(year, ByYear(2020));
 CRITERION_BENCHMARK(weekday, ByWeekday({6, 7}));

@@ -19,12 +19,12 @@ SettingKey KeyOf(Setting setting, MonthlyMode mode)
     return {SettingsGroup::MonthlyView, static_cast<std::uint16_t>(base + static_cast<int>(setting))};
 }
 
-int MonthSlot(CDate date)
+int MonthSlot(CDate date, CDate)
 {
     return date.GetMonth() - 1;
 }
 
-int WeekdaySlot(CDate date)
+int WeekdaySlot(CDate date, CDate)
 {
     return date - StartOfWeek(date);
 }

@@ -66,12 +66,26 @@ std::map<Id, Tally> TallyRidesBy(ObjectKind kind, const CDiary& diary, Quantity 
     return tallies;
 }
 
-TalliesByYear TallyByYear(const CDiary& diary, Sport sport, Quantity quantity, int slotCount, int (*slotOf)(CDate))
+TalliesByYear TallyByYear(const CDiary& diary, Sport sport, Quantity quantity, int slotCount,
+                          int (*slotOf)(CDate, CDate))
 {
     TalliesByYear years;
+    // The entries come in the order of their dates, so that a year is looked up once for all of its entries.
+    CDate yearStart;
+    CDate nextYear;
+    const auto isInYear = [&](CDate date) { return yearStart <= date && date < nextYear; };
+    std::vector<Tally>* slots = nullptr;
     for (const CEntry* entry : diary.Entries(sport).GetSelected()) {
-        std::vector<Tally>& slots = years.try_emplace(entry->GetDate().GetYear(), slotCount).first->second;
-        slots.at(slotOf(entry->GetDate())).Add(AmountOf(*entry, quantity, diary.setup));
+        const CDate date = entry->GetDate();
+        if (!slots || !isInYear(date)) {
+            const int year = date.GetYear();
+            yearStart = CDate(1, 1, year);
+            nextYear = CDate(1, 1, year + 1);
+            slots = &years.try_emplace(year, slotCount).first->second;
+        }
+        slots->at(slotOf(date, yearStart)).Add(AmountOf(*entry, quantity, diary.setup));
+        if (!isInYear(date))
+            slots = nullptr; // far beyond the calendar, where the day numbers wrap around
     }
     return years;
 }

@@ -52,5 +52,7 @@ std::map<Id, Tally> TallyRidesBy(ObjectKind kind, const CDiary& diary, Quantity 
 
 using TalliesByYear = std::map<int, std::vector<Tally>>;
 
-/// A sport's selected entries, by year and by the slot that `slotOf` finds for their dates.
-TalliesByYear TallyByYear(const CDiary& diary, Sport sport, Quantity quantity, int slotCount, int (*slotOf)(CDate));
+/// A sport's selected entries, by year and by the slot that `slotOf` finds for their dates and the first day of the
+/// year.
+TalliesByYear TallyByYear(const CDiary& diary, Sport sport, Quantity quantity, int slotCount,
+                          int (*slotOf)(CDate, CDate));

@@ -12,9 +12,9 @@ constexpr SettingKey kStartDay{SettingsGroup::YearlyView, 3};
 constexpr SettingKey kEndDay{SettingsGroup::YearlyView, 4};
 constexpr SettingKey kSport{SettingsGroup::YearlyView, 5};
 
-int DaySlot(CDate date)
+int DaySlot(CDate date, CDate yearStart)
 {
-    return date - CDate(1, 1, date.GetYear());
+    return date - yearStart;
 }
 
 /// The user's date picture without its year, as a pattern for `CDate::Format`.

@@ -65,6 +65,22 @@ TEST_F(ViewFigures, AYearlyWindowStartsFromWhatCameBefore)
     EXPECT_EQ(AxisOf(YearlyFigures(diary, {.quantity = Quantity::Altitude})), std::pair(0.0, 1.0));
 }
 
+TEST_F(ViewFigures, AYearlyCurveTakesTheRidesOfItsOwnYearOnly)
+{
+    build.Ride({.date = CDate(), .distance = 1});
+    build.Ride({.date = CDate(31, 12, 2024), .distance = 2});
+    build.Ride({.date = CDate(1, 1, 2025), .distance = 4});
+    build.Ride({.date = CDate(31, 12, 2025), .distance = 8});
+
+    const std::vector<ChartSeries> series = YearlyFigures(diary, {.quantity = Quantity::Distance}).chart.series;
+    ASSERT_EQ(series.size(), 3U);
+    EXPECT_EQ(series[0].values[364], 0); // 2024 has a leap day
+    EXPECT_EQ(series[0].values[365], 2);
+    EXPECT_EQ(series[1].values[0], 4);
+    EXPECT_EQ(series[1].values[364], 12);
+    EXPECT_EQ(series[2].values.back(), 1); // the ride without a date
+}
+
 TEST_F(ViewFigures, SpeedsKeepDecemberFromJanuaryAndLeaveUntimedRidesOut)
 {
     build.Ride({.date = CDate(2, 1, 2025), .distance = 30});

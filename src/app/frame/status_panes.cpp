@@ -29,7 +29,9 @@ QLabel* AddPane(QStatusBar& bar, const std::string& name, int characters, const 
 
 CStatusPanes::CStatusPanes(QStatusBar& bar)
 {
-    bar.addWidget(NameLabel("message", std::string(kProgramTitle) + ". For Help, press F1"), 1);
+    std::string ready(kProgramTitle); // built in place: g++ 12 at -O2 -g takes a sum of temporaries out of bounds
+    ready += ". For Help, press F1";
+    bar.addWidget(NameLabel("message", ready), 1);
     for (const auto& [key, text] : kLockKeys) {
         if (IsLockKeyOn(key).has_value()) {
             m_lockKeys.emplace_back(key, AddPane(bar, text, 5, key));

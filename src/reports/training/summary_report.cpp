@@ -60,8 +60,10 @@ void WriteSummaryTable(CReportText& out, const CDiary& diary, ObjectKind kind, Y
 
 void WriteBlock(CReportText& out, const CDiary& diary, Year year, const Rides& rides)
 {
-    const std::string title =
-        std::string(24, '*') + " Summary report for " + (year ? Printf("year %d ", *year) : "all years ");
+    // Built up in place: g++ 12 at -O2 -g takes the chain of temporaries for a copy out of bounds.
+    std::string title(24, '*');
+    title += " Summary report for ";
+    title += year ? Printf("year %d ", *year) : "all years ";
     out.EmptyLines(2);
     out.Rule('*', kBannerWidth);
     out.Write(title);

@@ -48,6 +48,63 @@ void PaintDenseCurve(CChartCanvas& canvas, const Points& points, const QColor& c
     }
 }
 
+/// The pattern of a broken pen, in pixels along the line.
+std::vector<qreal> DashLengths(const QPen& pen)
+{
+    std::vector<qreal> lengths;
+    for (const qreal length : pen.dashPattern())
+        lengths.push_back(length * pen.widthF());
+    return lengths;
+}
+
+/// Whether the pen's gaps are wide enough that no pixel touches the dashes on both sides of one.
+bool HasClearGaps(const QPen& pen, qreal pixel)
+{
+    const qreal caps = pen.capStyle() == Qt::FlatCap ? 0 : pen.widthF();
+    const std::vector<qreal> lengths = DashLengths(pen);
+    for (std::size_t gap = 1; gap < lengths.size(); gap += 2)
+        if (lengths[gap] - caps < std::sqrt(2.0) * pixel)
+            return false;
+    return lengths.size() >= 2 && lengths.size() % 2 == 0;
+}
+
+/// A broken line in pieces that each end in the middle of a gap. The rasteriser takes a long outline in bands, and goes
+/// through all of it again for every band, so that many short ones are much quicker; and as no pixel is touched from
+/// both sides of a gap, the picture is the same.
+void PaintBrokenPolyline(QPainter& painter, const Points& points, QPen pen)
+{
+    constexpr int kPatternsInAPiece = 4;
+    const std::vector<qreal> lengths = DashLengths(pen);
+    qreal period = 0;
+    for (const qreal length : lengths)
+        period += length;
+    // Each piece ends in the middle of the pattern's last gap, and the next starts there in the pattern.
+    const qreal halfGap = lengths.back() / 2;
+    const qreal pieceLength = kPatternsInAPiece * period;
+    qreal cut = pieceLength - halfGap - std::fmod(pen.dashOffset() * pen.widthF(), period);
+    while (cut <= 0)
+        cut += pieceLength;
+
+    Points piece{points.front()};
+    qreal travelled = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QLineF segment(points[i - 1], points[i]);
+        const qreal length = segment.length();
+        while (travelled + length > cut) {
+            piece.push_back(segment.pointAt((cut - travelled) / length));
+            painter.setPen(pen);
+            painter.drawPolyline(piece.data(), static_cast<int>(piece.size()));
+            pen.setDashOffset((period - halfGap) / pen.widthF());
+            piece = {piece.back()};
+            cut += pieceLength;
+        }
+        travelled += length;
+        piece.push_back(points[i]);
+    }
+    painter.setPen(pen);
+    painter.drawPolyline(piece.data(), static_cast<int>(piece.size()));
+}
+
 qreal VerticalTravel(const Points& points)
 {
     qreal travel = 0;
@@ -106,7 +163,10 @@ void PaintCurve(CChartCanvas& canvas, const Points& points, const QPen& pen)
         fitting.setWidthF(0.8 * pen.widthF());
     canvas.Painter().setPen(fitting);
     if (VerticalTravel(points) <= kMaxJoinedTravel) {
-        canvas.Painter().drawPolyline(points.data(), static_cast<int>(points.size()));
+        if (fitting.style() != Qt::SolidLine && HasClearGaps(fitting, canvas.Pixel()))
+            PaintBrokenPolyline(canvas.Painter(), points, fitting);
+        else
+            canvas.Painter().drawPolyline(points.data(), static_cast<int>(points.size()));
         return;
     }
     for (std::size_t i = 1; i < points.size(); ++i)
