@@ -55,7 +55,8 @@ QColor Mix(const QColor& from, const QColor& to, float share)
                             std::lerp(from.blueF(), to.blueF(), share));
 }
 
-/// From 1 for equally bright colours to 21 for black and white.
+} // namespace
+
 double Contrast(const QColor& a, const QColor& b)
 {
     const auto brightness = [](const QColor& color) {
@@ -67,8 +68,6 @@ double Contrast(const QColor& a, const QColor& b)
     const double ratio = brightness(a) / brightness(b);
     return std::max(ratio, 1 / ratio);
 }
-
-} // namespace
 
 bool IsStandardFont(const ViewFont& stored, ViewArea area)
 {
@@ -127,12 +126,18 @@ CalendarStyle::CalendarStyle(const CDiary& diary, Medium medium, const QPalette&
 
 QColor CalendarStyle::Legible(QColor color) const
 {
-    constexpr int kSteps = 20;
-    constexpr double kLeastContrast = 6.0;
+    constexpr int kSteps = 40;
+    // Light text on a dark ground looks thinner than the figure says.
+    const double leastContrast = IsDark() ? 6.0 : 4.6;
     const QColor wanted = color;
-    for (int step = 1; IsDark() && step <= kSteps && Contrast(color, cell) < kLeastContrast; ++step)
+    for (int step = 1; step <= kSteps && Contrast(color, LineFill(color)) < leastContrast; ++step)
         color = Mix(wanted, text, static_cast<float>(step) / kSteps);
     return color;
+}
+
+QColor CalendarStyle::LineFill(const QColor& sportColor) const
+{
+    return Tint(sportColor, medium == Medium::Paper ? 0.06f : 0.1f);
 }
 
 QColor CalendarStyle::Tint(const QColor& color, float share) const

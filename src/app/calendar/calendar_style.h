@@ -14,6 +14,9 @@ void StoreFont(const QFont& font, ViewFont& stored);
 /// The same font, sized in points as font dialogs want it.
 QFont InPoints(QFont font);
 
+/// From 1 for equally bright colours to 21 for black and white.
+double Contrast(const QColor& a, const QColor& b);
+
 /// The fonts, colours and letters with which a month is drawn.
 struct CalendarStyle
 {
@@ -21,11 +24,14 @@ struct CalendarStyle
     CalendarStyle(const CDiary& diary, Medium medium, const QPalette& palette = {});
 
     bool IsDark() const { return cell.lightness() < text.lightness(); }
-    /// The colours are chosen for white. In a dark theme they are lightened as far as it takes to read them.
+    /// The colour, moved towards the text's as far as it takes to read it on a line of its own tint: the colours are
+    /// chosen for white, and some are too pale even there.
     QColor Legible(QColor color) const;
     QColor Legible(ViewColor color) const { return Legible(QColor(color.red, color.green, color.blue)); }
     /// A cell's background with a share of the colour in it.
     QColor Tint(const QColor& color, float share) const;
+    /// The background of a sport's line in a cell.
+    QColor LineFill(const QColor& sportColor) const;
 
     Medium medium;
     QFont headingFont;
