@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/calendar/month_grid.h"
+#include "ui/colours.h"
 
 #include <QFont>
 #include <QPalette>
@@ -13,9 +14,6 @@ bool IsStandardFont(const ViewFont& stored, ViewArea area);
 void StoreFont(const QFont& font, ViewFont& stored);
 /// The same font, sized in points as font dialogs want it.
 QFont InPoints(QFont font);
-
-/// From 1 for equally bright colours to 21 for black and white.
-double Contrast(const QColor& a, const QColor& b);
 
 /// The fonts, colours and letters with which a month is drawn.
 struct CalendarStyle
