@@ -202,6 +202,15 @@ TEST(Grid, FillsItsWidthAndGivesUpSpareRoomBeforeItScrolls)
     }
 }
 
+TEST(Grid, LinesUpPaddedNumbersInAnyFont)
+{
+    CGridCtrl grid("grid");
+    grid.SetTable({.columns = {{"Week", Align::Left, 900}}, .rows = {{"52"}, {" 1"}, {" Grand total"}}});
+    const auto shown = [&](int row) { return grid.model()->index(row, 0).data().toString(); };
+    EXPECT_EQ(grid.fontMetrics().horizontalAdvance(shown(1)), grid.fontMetrics().horizontalAdvance(shown(0)));
+    EXPECT_EQ(shown(2), " Grand total");
+}
+
 TEST_F(Dialog, ProgressKeepsItsStepForAnItemThatTheListLacks)
 {
     CProgressDlg progress;
