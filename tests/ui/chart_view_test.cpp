@@ -146,6 +146,16 @@ TEST(ChartView, DoesNotDrawAPointThatIsNotSet)
     }
 }
 
+TEST(ChartView, AChartWithoutDataSaysSoInPlaceOfItsAxes)
+{
+    const std::vector<Chart> empty{{.title = "T"},
+                                   {.type = ChartType::Line, .title = "T", .series = {{.values = {std::nullopt}}}},
+                                   {.type = ChartType::Pie, .title = "T", .series = {{.values = {0, -1}}}}};
+    for (const Chart& chart : empty)
+        EXPECT_THAT(TextsOf(chart), testing::ElementsAre("T", "No data to show"));
+    EXPECT_THAT(TextsOf({.title = "T", .series = {{.values = {0, 0}}}}), testing::Contains("0"));
+}
+
 TEST(ChartView, ThinningOutKeepsALonePeak)
 {
     for (const LineStyle style : {LineStyle::Lines, LineStyle::Sticks, LineStyle::Symbols}) {
