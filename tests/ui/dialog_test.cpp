@@ -54,6 +54,28 @@ public:
     int leaves = 0;
 };
 
+/// A field that comes and goes beside a choice, and a label whose text grows.
+class CComingAndGoingDlg : public CDialog
+{
+public:
+    CComingAndGoingDlg() : CDialog(nullptr, "Coming and going")
+    {
+        SetBody(Column{Form{{"&Repeat:", ChoiceField("kind", m_kind, {{"Never", 0}, {"Every n days", 1}}),
+                             "'&N':", IntField("days", m_days, 0, 32000)}},
+                       Row{Hint("count"), Stretch(), CheckField("filter", "Use attribute &filters", m_filter)},
+                       OkCancel()});
+        const auto showDays = [this] { SetShown({"days"}, m_kind == 1); };
+        showDays();
+        OnChange({"kind"}, showDays);
+        OnChange({"filter"}, [this] { SetText("count", "Far more text than the row has ever had room for"); });
+    }
+
+private:
+    int m_kind = 0;
+    int m_days = 14;
+    bool m_filter = false;
+};
+
 class Dialog : public CUiTest
 {
 protected:
@@ -133,6 +155,22 @@ TEST_F(Dialog, ALeaveHandlerCanStopOkButNeverRunsForCancelOrAnotherWindow)
         ui.Click("Cancel");
     }));
     EXPECT_EQ(dialog.leaves, 2);
+}
+
+TEST_F(Dialog, NeitherAFieldThatComesNorALongerLabelWidensIt)
+{
+    CComingAndGoingDlg dialog;
+    Drive(dialog, [](Driver& ui) {
+        const int width = ui.Window().width();
+        ui.Choose("kind", "Every n days");
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Window().width(), width);
+        EXPECT_TRUE(ui.Find("days").isVisible());
+        ui.Check("filter");
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Window().width(), width);
+        ui.Click("Cancel");
+    });
 }
 
 TEST_F(Dialog, GenericDialogsWantAChoice)
