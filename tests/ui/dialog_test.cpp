@@ -6,6 +6,8 @@
 #include "ui/common/sport_bar.h"
 #include "ui/lists/grid.h"
 
+#include <QScrollBar>
+
 using testing::ElementsAre;
 
 namespace {
@@ -247,6 +249,27 @@ TEST(Grid, LinesUpPaddedNumbersInAnyFont)
     const auto shown = [&](int row) { return grid.model()->index(row, 0).data().toString(); };
     EXPECT_EQ(grid.fontMetrics().horizontalAdvance(shown(1)), grid.fontMetrics().horizontalAdvance(shown(0)));
     EXPECT_EQ(shown(2), " Grand total");
+}
+
+TEST(Grid, ScrollsOnlyWhenItsTextsDoNotFit)
+{
+    CGridCtrl grid("grid");
+    const Cells texts{"26. November 2026", "Spare parts", "Workshop", "25.00", "crowns"};
+    Table table{.rows = {texts}};
+    int textWidth = 0;
+    for (const std::string& text : texts) {
+        table.columns.push_back({"", Align::Left, 150});
+        textWidth += grid.fontMetrics().horizontalAdvance(ToQt(text));
+    }
+    grid.SetTable(table);
+    grid.show();
+    // Qt's cells keep a margin of a few pixels around the text.
+    grid.resize(textWidth + 10 * std::ssize(texts) + 2 * grid.frameWidth(), 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    grid.resize(textWidth / 2, 200);
+    QApplication::processEvents();
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Dialog, ProgressKeepsItsStepForAnItemThatTheListLacks)
