@@ -2,6 +2,7 @@
 #include "app/settings/ini_profile.h"
 #include "platform/seam.h"
 #include "ui/qt_services.h"
+#include "ui/style.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // Qt has just taken the C locale from the environment, but numbers always have a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setDesktopFileName("kadenzo");
+    QApplication::setStyle(new CKadzStyle);
 
     CIniProfile profile(CIniProfile::GetUserPath());
     CRepaintingClock clock;

@@ -53,12 +53,13 @@ double AmountOfSum(const CSummaryEntry& sum, Quantity quantity, const CSetup& se
 
 Cells RowOf(const std::string& label, const CSummaryEntry& sum, const CSetup& setup)
 {
-    const auto number = [&](Quantity quantity) { return FormatNumber(AmountOf(sum, quantity, setup), 1); };
+    // Always one decimal and always hours, so that a column's numbers line up.
+    const auto number = [&](Quantity quantity) { return FormatNumber(AmountOf(sum, quantity, setup), -1); };
     return {label,
             number(Quantity::Distance),
             number(Quantity::OdoDistance),
-            FormatSeconds(sum.GetExerciseTime()),
-            FormatSeconds(sum.GetTotalTime()),
+            FormatSeconds(sum.GetExerciseTime(), true),
+            FormatSeconds(sum.GetTotalTime(), true),
             number(Quantity::Altitude),
             std::to_string(sum.GetCount())};
 }

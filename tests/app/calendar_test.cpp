@@ -1,9 +1,11 @@
 #include "app/app_test.h"
 #include "app/calendar/kadz_view.h"
+#include "app/calendar/month_layout.h"
 #include "app/calendar/month_printer.h"
 #include "stats/calendar/months.h"
 #include "support/files.h"
 #include "support/ui/screenshots.h"
+#include "ui/qt_text.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -178,11 +180,44 @@ TEST_F(Calendar, PaintsABusyMonthAtAnySizeAndMovesTheSelectionWithinTwoCells)
     EXPECT_EQ(grabOtherDays(), others);
 }
 
-TEST_F(Calendar, ASportKeepsItsColourExceptInADarkTheme)
+TEST_F(Calendar, TheTotalsTakeAnotherLineRatherThanDropASport)
+{
+    OpenWinter();
+    const CMonthGrid& month = View().GetMonth();
+    const CalendarStyle style(Doc(), Medium::Screen, View().palette());
+    const QFontMetrics metrics(style.dataFont);
+    ASSERT_EQ(month.GetTotals().size(), kSports.size());
+    for (const int width : {1100, 640, 560, 420}) {
+        const CMonthLayout layout(month, style, QSize(width, 500));
+        const std::vector<std::size_t>& starts = layout.GetTotalsLineStarts();
+        EXPECT_EQ(starts.size() == 1, width == 1100) << width;
+        for (std::size_t line = 0; line < starts.size(); ++line) {
+            const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : month.GetTotals().size();
+            int taken = -CMonthLayout::kLeastTotalsGap;
+            for (std::size_t index = starts[line]; index < end; ++index)
+                taken += metrics.horizontalAdvance(ToQt(month.GetTotals()[index].text)) + CMonthLayout::kLeastTotalsGap;
+            EXPECT_LE(taken, layout.GetTotalsRoom().width()) << width;
+        }
+        EXPECT_LT(layout.GetTotalsRect().bottom(), 500);
+    }
+}
+
+TEST_F(Calendar, ASportLineIsLegibleOnScreenAndOnPaperAndKeepsAColourThatIs)
 {
     const CDiary diary;
-    EXPECT_EQ(CalendarStyle(diary, Medium::Paper).Legible(ViewColor{0, 255, 0}), QColor(0, 255, 0));
-    EXPECT_GT(CalendarStyle(diary, Medium::Screen, QPalette(Qt::black)).Legible(ViewColor{0, 0, 0}).lightness(), 100);
+    const CalendarStyle paper(diary, Medium::Paper);
+    const CalendarStyle dark(diary, Medium::Screen, QPalette(Qt::black));
+    for (const CalendarStyle* style : {&paper, &dark}) {
+        for (const ViewColor wanted : {ViewColor{128, 128, 0}, ViewColor{192, 192, 192}, ViewColor{0, 255, 0},
+                                       ViewColor{0, 0, 0}, ViewColor{128, 0, 128}}) {
+            const QColor color = style->Legible(wanted);
+            EXPECT_GE(Contrast(color, style->LineFill(color)), 4.5) << color.name().toStdString();
+            EXPECT_GE(Contrast(color, style->cell), 4.5) << color.name().toStdString();
+        }
+    }
+    EXPECT_EQ(paper.Legible(ViewColor{0, 0, 255}), QColor(0, 0, 255));
+    EXPECT_EQ(paper.Legible(ViewColor{0, 128, 0}), QColor(0, 128, 0));
+    EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 0.01);
 }
 
 TEST_F(Calendar, TheDateFormatChangesTheWeeksAndTheAboutBox)

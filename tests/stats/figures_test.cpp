@@ -26,7 +26,9 @@ TEST_F(ViewFigures, AYearOf54WeeksKeepsBothEndsApartFromItsTotal)
     const Figures figures = WeeklyFigures(diary, {.quantity = Quantity::ExerciseTime, .year = 2012});
     const std::vector<Cells>& rows = figures.table.rows;
     ASSERT_EQ(rows.size(), 55U);
-    EXPECT_THAT(rows[0], ElementsAre("52", "10", "0.0", "1:30:00", "1:30:00", "0.0", "1"));
+    EXPECT_THAT(rows[0], ElementsAre("52", "10.0", "0.0", "1:30:00", "1:30:00", "0.0", "1"));
+    EXPECT_THAT(rows[1], ElementsAre(" 1", "20.0", "0.0", "1:00:00", "1:00:00", "0.0", "1"));
+    EXPECT_THAT(rows[2], ElementsAre(" 2", "0.0", "0.0", "0:00:00", "0:00:00", "0.0", "0"));
     EXPECT_EQ(rows[1][0] + rows[53][0], " 1 1");
     EXPECT_EQ(rows[53][6] + rows[54][0] + rows[54][6], "1Grand total3");
     EXPECT_EQ(figures.chart.series[0].values[0], 1.5);

@@ -146,6 +146,32 @@ TEST(ChartView, DoesNotDrawAPointThatIsNotSet)
     }
 }
 
+TEST(ChartView, AChartWithoutDataSaysSoInPlaceOfItsAxes)
+{
+    const std::vector<Chart> empty{{.title = "T"},
+                                   {.type = ChartType::Line, .title = "T", .series = {{.values = {std::nullopt}}}},
+                                   {.type = ChartType::Pie, .title = "T", .series = {{.values = {0, -1}}}}};
+    for (const Chart& chart : empty)
+        EXPECT_THAT(TextsOf(chart), testing::ElementsAre("T", "No data to show"));
+    EXPECT_THAT(TextsOf({.title = "T", .series = {{.values = {0, 0}}}}), testing::Contains("0"));
+}
+
+TEST(ChartView, BarsOfASeriesWhoseColourIsTakenAreHatched)
+{
+    for (const ChartType type : {ChartType::Bars, ChartType::Bars3D}) {
+        const Chart chart{
+            .type = type, .series = {{"a", ChartColour::Red, {5}}, {"b", ChartColour::Red, {5}}}, .labels = {"x"}};
+        const QImage row = Picture(chart).copy(0, 300, 640, 1);
+        const QRect bars = ColouredPart(row);
+        int fullInFirst = 0;
+        int fullInSecond = 0;
+        for (int x = bars.left(); x <= bars.right(); ++x)
+            (x < bars.center().x() ? fullInFirst : fullInSecond) +=
+                row.pixelColor(x, 0) == row.pixelColor(bars.left(), 0);
+        EXPECT_LT(fullInSecond, fullInFirst / 2);
+    }
+}
+
 TEST(ChartView, ThinningOutKeepsALonePeak)
 {
     for (const LineStyle style : {LineStyle::Lines, LineStyle::Sticks, LineStyle::Symbols}) {

@@ -6,6 +6,8 @@
 #include "ui/common/sport_bar.h"
 #include "ui/lists/grid.h"
 
+#include <QScrollBar>
+
 using testing::ElementsAre;
 
 namespace {
@@ -52,6 +54,28 @@ public:
     }
 
     int leaves = 0;
+};
+
+/// A field that comes and goes beside a choice, and a label whose text grows.
+class CComingAndGoingDlg : public CDialog
+{
+public:
+    CComingAndGoingDlg() : CDialog(nullptr, "Coming and going")
+    {
+        SetBody(Column{Form{{"&Repeat:", ChoiceField("kind", m_kind, {{"Never", 0}, {"Every n days", 1}}),
+                             "'&N':", IntField("days", m_days, 0, 32000)}},
+                       Row{Hint("count"), Stretch(), CheckField("filter", "Use attribute &filters", m_filter)},
+                       OkCancel()});
+        const auto showDays = [this] { SetShown({"days"}, m_kind == 1); };
+        showDays();
+        OnChange({"kind"}, showDays);
+        OnChange({"filter"}, [this] { SetText("count", "Far more text than the row has ever had room for"); });
+    }
+
+private:
+    int m_kind = 0;
+    int m_days = 14;
+    bool m_filter = false;
 };
 
 class Dialog : public CUiTest
@@ -136,6 +160,22 @@ TEST_F(Dialog, ALeaveHandlerCanStopOkButNeverRunsForCancelOrAnotherWindow)
     EXPECT_EQ(dialog.leaves, 2);
 }
 
+TEST_F(Dialog, NeitherAFieldThatComesNorALongerLabelWidensIt)
+{
+    CComingAndGoingDlg dialog;
+    Drive(dialog, [](Driver& ui) {
+        const int width = ui.Window().width();
+        ui.Choose("kind", "Every n days");
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Window().width(), width);
+        EXPECT_TRUE(ui.Find("days").isVisible());
+        ui.Check("filter");
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Window().width(), width);
+        ui.Click("Cancel");
+    });
+}
+
 TEST_F(Dialog, GenericDialogsWantAChoice)
 {
     CGotoYearDlg years(nullptr, CGotoYearDlg::YearRange(1998, 2001), 1990);
@@ -201,6 +241,36 @@ TEST(Grid, FillsItsWidthAndGivesUpSpareRoomBeforeItScrolls)
         EXPECT_EQ(grid.columnWidth(0), 100);
         EXPECT_EQ(grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width() - 100);
     }
+}
+
+TEST(Grid, LinesUpPaddedNumbersInAnyFont)
+{
+    CGridCtrl grid("grid");
+    grid.SetTable({.columns = {{"Week", Align::Left, 900}}, .rows = {{"52"}, {" 1"}, {" Grand total"}}});
+    const auto shown = [&](int row) { return grid.model()->index(row, 0).data().toString(); };
+    EXPECT_EQ(grid.fontMetrics().horizontalAdvance(shown(1)), grid.fontMetrics().horizontalAdvance(shown(0)));
+    EXPECT_EQ(shown(2), " Grand total");
+}
+
+TEST(Grid, ScrollsOnlyWhenItsTextsDoNotFit)
+{
+    CGridCtrl grid("grid");
+    const Cells texts{"26. November 2026", "Spare parts", "Workshop", "25.00", "crowns"};
+    Table table{.rows = {texts}};
+    int textWidth = 0;
+    for (const std::string& text : texts) {
+        table.columns.push_back({"", Align::Left, 150});
+        textWidth += grid.fontMetrics().horizontalAdvance(ToQt(text));
+    }
+    grid.SetTable(table);
+    grid.show();
+    // Qt's cells keep a margin of a few pixels around the text.
+    grid.resize(textWidth + 10 * std::ssize(texts) + 2 * grid.frameWidth(), 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    grid.resize(textWidth / 2, 200);
+    QApplication::processEvents();
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Dialog, ProgressKeepsItsStepForAnItemThatTheListLacks)

@@ -53,3 +53,17 @@ TEST_F(SelectOnObject, OffersOnlyWhatTheOptionsAndTheFilterAllow)
     EXPECT_THAT(dialog.GetChosenIds(), ElementsAre(coast));
     EXPECT_TRUE(dialog.IsFiltered());
 }
+
+TEST_F(SelectOnObject, KeepsItsWidthWhenTheCountGrows)
+{
+    for (const char* name : {"Coast road along the northern shore", "Summer pass", "Park"})
+        build.Trail(name);
+    CSelectOnObjectDlg dialog(nullptr, diary.trails, {.noun = "training type", .filter = false});
+    Drive(dialog, [](Driver& ui) {
+        const int width = ui.Window().width();
+        ui.Pick("list", "Park").ExpectText("count", "Defined training types: 3 objects, 1 selected");
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Window().width(), width);
+        ui.Screenshot("select-on-object-count").Click("Cancel");
+    });
+}

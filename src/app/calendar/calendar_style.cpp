@@ -49,25 +49,6 @@ PerSport<QString> ReadTrainingCodes()
     return codes;
 }
 
-QColor Mix(const QColor& from, const QColor& to, float share)
-{
-    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), share), std::lerp(from.greenF(), to.greenF(), share),
-                            std::lerp(from.blueF(), to.blueF(), share));
-}
-
-/// From 1 for equally bright colours to 21 for black and white.
-double Contrast(const QColor& a, const QColor& b)
-{
-    const auto brightness = [](const QColor& color) {
-        constexpr double kGamma = 2.2;
-        constexpr double kFlare = 0.05;
-        return kFlare + 0.2126 * std::pow(color.redF(), kGamma) + 0.7152 * std::pow(color.greenF(), kGamma) +
-               0.0722 * std::pow(color.blueF(), kGamma);
-    };
-    const double ratio = brightness(a) / brightness(b);
-    return std::max(ratio, 1 / ratio);
-}
-
 } // namespace
 
 bool IsStandardFont(const ViewFont& stored, ViewArea area)
@@ -127,12 +108,18 @@ CalendarStyle::CalendarStyle(const CDiary& diary, Medium medium, const QPalette&
 
 QColor CalendarStyle::Legible(QColor color) const
 {
-    constexpr int kSteps = 20;
-    constexpr double kLeastContrast = 6.0;
+    constexpr int kSteps = 40;
+    // Light text on a dark ground looks thinner than the figure says.
+    const double leastContrast = IsDark() ? 6.0 : 4.6;
     const QColor wanted = color;
-    for (int step = 1; IsDark() && step <= kSteps && Contrast(color, cell) < kLeastContrast; ++step)
+    for (int step = 1; step <= kSteps && Contrast(color, LineFill(color)) < leastContrast; ++step)
         color = Mix(wanted, text, static_cast<float>(step) / kSteps);
     return color;
+}
+
+QColor CalendarStyle::LineFill(const QColor& sportColor) const
+{
+    return Tint(sportColor, medium == Medium::Paper ? 0.06f : 0.1f);
 }
 
 QColor CalendarStyle::Tint(const QColor& color, float share) const

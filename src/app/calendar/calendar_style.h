@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/calendar/month_grid.h"
+#include "ui/colours.h"
 
 #include <QFont>
 #include <QPalette>
@@ -21,11 +22,14 @@ struct CalendarStyle
     CalendarStyle(const CDiary& diary, Medium medium, const QPalette& palette = {});
 
     bool IsDark() const { return cell.lightness() < text.lightness(); }
-    /// The colours are chosen for white. In a dark theme they are lightened as far as it takes to read them.
+    /// The colour, moved towards the text's as far as it takes to read it on a line of its own tint: the colours are
+    /// chosen for white, and some are too pale even there.
     QColor Legible(QColor color) const;
     QColor Legible(ViewColor color) const { return Legible(QColor(color.red, color.green, color.blue)); }
     /// A cell's background with a share of the colour in it.
     QColor Tint(const QColor& color, float share) const;
+    /// The background of a sport's line in a cell.
+    QColor LineFill(const QColor& sportColor) const;
 
     Medium medium;
     QFont headingFont;

@@ -1,8 +1,16 @@
 #include "app/calendar/month_layout.h"
 
+#include "ui/qt_text.h"
 #include "util/week.h"
 
 #include <QFontMetrics>
+
+namespace {
+
+constexpr int kTotalsIndent = 8;
+constexpr int kTotalsEnd = 4;
+
+} // namespace
 
 CMonthLayout::CMonthLayout(const CMonthGrid& month, const CalendarStyle& style, QSize size) : m_month(month)
 {
@@ -13,9 +21,30 @@ CMonthLayout::CMonthLayout(const CMonthGrid& month, const CalendarStyle& style, 
 
     m_heading = QRect(side, 0, size.width() - 2 * side, heightOf(style.headingFont) + margin);
     m_frame = QRect(m_heading.bottomLeft(), QPoint(m_heading.right(), size.height() - 1 - side));
-    const int totalsHeight = month.GetTotals().empty() ? 0 : heightOf(style.dataFont) + margin / 2;
+
+    const QFontMetrics data(style.dataFont);
+    const std::vector<CMonthGrid::Total>& totals = month.GetTotals();
+    const int roomWidth = m_frame.width() - kTotalsIndent - kTotalsEnd;
+    int taken = 0;
+    for (std::size_t index = 0; index < totals.size(); ++index) {
+        const int width = data.horizontalAdvance(ToQt(totals[index].text));
+        if (index == 0 || taken + kLeastTotalsGap + width > roomWidth) {
+            m_totalsLineStarts.push_back(index);
+            taken = width;
+        } else {
+            taken += kLeastTotalsGap + width;
+        }
+    }
+    const int lineCount = static_cast<int>(m_totalsLineStarts.size());
+    const int totalsHeight =
+        totals.empty() ? 0 : heightOf(style.dataFont) + margin / 2 + (lineCount - 1) * data.height();
     m_days = m_frame.adjusted(0, heightOf(style.dayNameFont), 0, -totalsHeight);
     m_days.setHeight(std::max(m_days.height(), 1));
+}
+
+QRect CMonthLayout::GetTotalsRoom() const
+{
+    return GetTotalsRect().adjusted(kTotalsIndent, 0, -kTotalsEnd, 0);
 }
 
 int CMonthLayout::GetColumnEdge(int column) const

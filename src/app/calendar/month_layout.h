@@ -16,6 +16,13 @@ public:
     QRect GetWeekdayRect(int column) const;
     QRect GetCellRect(int index) const;
     QRect GetTotalsRect() const { return {m_days.bottomLeft(), m_frame.bottomRight()}; }
+    /// Inside the totals' rectangle, where their texts go.
+    QRect GetTotalsRoom() const;
+    /// The index of the first total on each of their lines. They take a line more rather than drop one.
+    const std::vector<std::size_t>& GetTotalsLineStarts() const { return m_totalsLineStarts; }
+
+    /// The least room between two totals on a line.
+    static constexpr int kLeastTotalsGap = 10;
 
     /// Empty when the month has no such day.
     QRect GetDayRect(int day) const;
@@ -30,4 +37,5 @@ private:
     QRect m_heading;
     QRect m_frame;
     QRect m_days;
+    std::vector<std::size_t> m_totalsLineStarts;
 };

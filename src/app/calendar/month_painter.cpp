@@ -212,7 +212,7 @@ void CMonthPainter::DrawMarks(const CDayCell& cell, QRect room)
 void CMonthPainter::DrawSportLine(const SportLine& line, const QRect& box)
 {
     const QColor color = m_sportColors[line.sport];
-    FillRounded(box, m_style.Tint(color, IsOnScreen() ? 0.1f : 0.06f), kLineRadius);
+    FillRounded(box, m_style.LineFill(color), kLineRadius);
 
     // The icon gives way first, then the gaps and the count; the letter and the value stay.
     int spare = box.width() - m_codeWidth - m_valueWidth - m_countWidth;
@@ -236,29 +236,40 @@ void CMonthPainter::DrawSportLine(const SportLine& line, const QRect& box)
 
 void CMonthPainter::DrawTotals()
 {
-    constexpr int kLeastGap = 10;
+    constexpr int kLeastGap = CMonthLayout::kLeastTotalsGap;
     constexpr int kWidestGap = 28;
     const std::vector<CMonthGrid::Total>& totals = m_month.GetTotals();
+    const std::vector<std::size_t>& starts = m_layout.GetTotalsLineStarts();
     if (totals.empty())
         return;
     m_painter.setFont(m_style.dataFont);
-    QRect room = m_layout.GetTotalsRect().adjusted(2 * kGap, 0, -kGap, 0);
+    const QRect whole = m_layout.GetTotalsRoom();
+    const int lineCount = static_cast<int>(starts.size());
 
-    int spare = room.width();
-    for (const CMonthGrid::Total& total : totals)
-        spare -= WidthOf(ToQt(total.text));
-    spare /= static_cast<int>(totals.size());
-    const int iconWidth = IsOnScreen() && spare >= m_dataHeight + kGap + kLeastGap ? m_dataHeight + kGap : 0;
-    const int gap = std::clamp(spare - iconWidth, kLeastGap, kWidestGap);
+    for (int line = 0; line < lineCount; ++line) {
+        const std::size_t first = starts[line];
+        const std::size_t end = line + 1 < lineCount ? starts[line + 1] : totals.size();
+        QRect room = whole;
+        room.setTop(whole.top() + whole.height() * line / lineCount);
+        room.setBottom(whole.top() + whole.height() * (line + 1) / lineCount - 1);
 
-    for (const CMonthGrid::Total& total : totals) {
-        const QString text = ToQt(total.text);
-        if (iconWidth + WidthOf(text) > room.width())
-            break;
-        if (iconWidth > 0)
-            DrawSportIcon(total.sport, room);
-        DrawText(room.adjusted(iconWidth, 0, 0, 0), Qt::AlignLeft, text, m_sportColors[total.sport]);
-        room.setLeft(room.left() + iconWidth + WidthOf(text) + gap);
+        int spare = room.width();
+        for (std::size_t index = first; index < end; ++index)
+            spare -= WidthOf(ToQt(totals[index].text));
+        spare /= static_cast<int>(end - first);
+        const int iconWidth = IsOnScreen() && spare >= m_dataHeight + kGap + kLeastGap ? m_dataHeight + kGap : 0;
+        const int gap = std::clamp(spare - iconWidth, kLeastGap, kWidestGap);
+
+        for (std::size_t index = first; index < end; ++index) {
+            const CMonthGrid::Total& total = totals[index];
+            const QString text = ToQt(total.text);
+            if (iconWidth + WidthOf(text) > room.width())
+                break;
+            if (iconWidth > 0)
+                DrawSportIcon(total.sport, room);
+            DrawText(room.adjusted(iconWidth, 0, 0, 0), Qt::AlignLeft, text, m_sportColors[total.sport]);
+            room.setLeft(room.left() + iconWidth + WidthOf(text) + gap);
+        }
     }
 }
 

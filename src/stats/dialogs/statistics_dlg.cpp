@@ -40,7 +40,9 @@ QWidget* CStatisticsDlg::ChartAndGridPanes(Qt::Orientation direction, int lines)
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(ChartPane());
     splitter->addWidget(GridPane(lines));
+    // A larger window shows more rows as well as a larger chart.
     splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     return splitter;
 }
 

@@ -12,6 +12,7 @@ struct Box
     QRectF front;
     std::size_t row;
     QColor colour;
+    Qt::BrushStyle pattern;
 };
 
 /// How the series share the place of one point: side by side in lanes, or behind each other in rows.
@@ -54,7 +55,10 @@ std::vector<Box> LayOutBoxes(const CChartCanvas& canvas, const Chart& chart, con
         if (const QRectF sharp(snap(front.topLeft()), snap(front.bottomRight())); !sharp.isEmpty())
             front = sharp;
         const std::size_t row = arrangement.rows - 1 - bar.series % arrangement.rows;
-        boxes.push_back({front, row, canvas.PointColour(chart, bar.series, bar.point)});
+        const QColor colour = canvas.PointColour(chart, bar.series, bar.point);
+        const bool isSeriesColour = colour == canvas.SeriesColour(chart, bar.series);
+        boxes.push_back(
+            {front, row, colour, isSeriesColour ? canvas.SeriesPattern(chart, bar.series) : Qt::SolidPattern});
     }
     return boxes;
 }
@@ -69,8 +73,9 @@ void SortFarthestFirst(std::vector<Box>& boxes, BarDirection direction)
     });
 }
 
-void PaintSolid(QPainter& painter, const QRectF& front, QPointF depth, const QColor& colour)
+void PaintSolid(CChartCanvas& canvas, const QRectF& front, QPointF depth, const QColor& colour, Qt::BrushStyle pattern)
 {
+    QPainter& painter = canvas.Painter();
     const QPointF corner = front.topRight();
     painter.setPen(Qt::NoPen);
     // The side lies under the top and the front as well, so that no background shows in the seams.
@@ -78,7 +83,7 @@ void PaintSolid(QPainter& painter, const QRectF& front, QPointF depth, const QCo
     painter.drawPolygon(QPolygonF({front.topLeft(), corner + depth, front.bottomRight() + depth, front.bottomRight()}));
     painter.setBrush(Blend(colour, Qt::white, 0.3));
     painter.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + depth, corner + depth, corner}));
-    painter.fillRect(front, colour);
+    canvas.Fill(front, colour, pattern);
 }
 
 } // namespace
@@ -103,7 +108,7 @@ void PaintBars(CChartCanvas& canvas, const Chart& chart, const CChartFrame& fram
         const bool areSideBySide = Arrangement(chart).lanes > 1 && !chart.HasHorizontalBars();
         for (const Box& box : boxes) {
             const qreal seam = areSideBySide && box.front.width() >= kNarrowestParted ? canvas.Snap(1) : 0;
-            canvas.Painter().fillRect(box.front.adjusted(0, 0, -seam, 0), box.colour);
+            canvas.Fill(box.front.adjusted(0, 0, -seam, 0), box.colour, box.pattern);
         }
         return;
     }
@@ -112,6 +117,6 @@ void PaintBars(CChartCanvas& canvas, const Chart& chart, const CChartFrame& fram
     const QPointF boxDepth = rows > 1 ? 0.75 * rowDepth : rowDepth;
     SortFarthestFirst(boxes, chart.barDirection);
     for (const Box& box : boxes)
-        PaintSolid(canvas.Painter(), box.front.translated(rowDepth * static_cast<qreal>(box.row)), boxDepth,
-                   box.colour);
+        PaintSolid(canvas, box.front.translated(rowDepth * static_cast<qreal>(box.row)), boxDepth, box.colour,
+                   box.pattern);
 }

@@ -96,11 +96,38 @@ QColor CChartCanvas::PointColour(const Chart& chart, std::size_t series, std::si
 QPen CChartCanvas::SeriesPen(const Chart& chart, std::size_t series) const
 {
     static constexpr std::array kStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    return {SeriesColour(chart, series), 2.0, kStyles[RepeatsOf(chart, series) % kStyles.size()], Qt::RoundCap,
+            Qt::RoundJoin};
+}
+
+Qt::BrushStyle CChartCanvas::SeriesPattern(const Chart& chart, std::size_t series) const
+{
+    static constexpr std::array kPatterns{Qt::SolidPattern, Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern};
+    return kPatterns[RepeatsOf(chart, series) % kPatterns.size()];
+}
+
+std::size_t CChartCanvas::RepeatsOf(const Chart& chart, std::size_t series) const
+{
     const QColor colour = SeriesColour(chart, series);
     std::size_t repeats = 0;
     for (std::size_t earlier = 0; earlier < series; ++earlier)
         repeats += SeriesColour(chart, earlier) == colour;
-    return {colour, 2.0, kStyles[repeats % kStyles.size()], Qt::RoundCap, Qt::RoundJoin};
+    return repeats;
+}
+
+void CChartCanvas::Fill(const QRectF& shape, const QColor& colour, Qt::BrushStyle pattern, qreal radius)
+{
+    m_painter.setPen(Qt::NoPen);
+    const auto fill = [&](const QBrush& brush) {
+        m_painter.setBrush(brush);
+        if (radius > 0)
+            m_painter.drawRoundedRect(shape, radius, radius);
+        else
+            m_painter.drawRect(shape);
+    };
+    if (pattern != Qt::SolidPattern)
+        fill(Blend(colour, m_background, 0.6));
+    fill(QBrush(colour, pattern));
 }
 
 qreal CChartCanvas::TextHeight(TextRole role) const

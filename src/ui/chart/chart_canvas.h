@@ -32,6 +32,10 @@ public:
     QColor PointColour(const Chart& chart, std::size_t series, std::size_t point) const;
     /// Broken where the colours have run out and an earlier series has the same.
     QPen SeriesPen(const Chart& chart, std::size_t series) const;
+    /// For bars, in the same case: hatched.
+    Qt::BrushStyle SeriesPattern(const Chart& chart, std::size_t series) const;
+    /// Fills the shape with the colour, or hatches it in that colour on a pale ground.
+    void Fill(const QRectF& shape, const QColor& colour, Qt::BrushStyle pattern, qreal radius = 0);
 
     qreal TextHeight(TextRole role = TextRole::Label) const;
     qreal TextWidth(const QString& text) const;
@@ -44,6 +48,9 @@ public:
     static void DrawSymbol(QPainter& painter, QPointF centre, qreal radius, std::size_t series);
 
 private:
+    /// How many earlier series have the same colour.
+    std::size_t RepeatsOf(const Chart& chart, std::size_t series) const;
+
     const QFont& Font(TextRole role) const { return role == TextRole::Title ? m_titleFont : m_labelFont; }
 
     QPainter& m_painter;

@@ -22,7 +22,13 @@ CAxisScale PointScale(const Chart& chart, int maxSteps)
         const double margin = chart.type == ChartType::Area && last > 0 ? 0.0 : 0.5;
         return CAxisScale::Between({-margin, last + margin}, maxSteps);
     }
-    const Extent extent = PositionExtent(chart);
+    Extent extent = PositionExtent(chart);
+    if (chart.type == ChartType::Scatter && extent.max > extent.min) {
+        // Room on either side, so that no point sits on an axis or in its corner.
+        constexpr double kScatterMargin = 0.03;
+        const double margin = (extent.max - extent.min) * kScatterMargin;
+        extent = {extent.min - margin, extent.max + margin};
+    }
     if (!chart.xOrigin)
         return CAxisScale::Around(extent, maxSteps);
     const double margin = std::max(1.0, (extent.max - extent.min) / 100);

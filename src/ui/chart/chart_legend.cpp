@@ -45,7 +45,8 @@ void PaintKey(CChartCanvas& canvas, const Chart& chart, const LegendItem& item, 
     if (chart.type == ChartType::Scatter || (isLine && hasSymbols))
         CChartCanvas::DrawSymbol(painter, box.center(), 3.5, item.series);
     else if (!isLine)
-        painter.drawRoundedRect(QRectF(box.left(), box.center().y() - box.width() / 2, box.width(), box.width()), 2, 2);
+        canvas.Fill(QRectF(box.left(), box.center().y() - box.width() / 2, box.width(), box.width()), item.pen.color(),
+                    item.pen.style() == Qt::SolidLine ? Qt::SolidPattern : canvas.SeriesPattern(chart, item.series), 2);
 }
 
 } // namespace

@@ -204,7 +204,9 @@ void PaintSticks(CChartCanvas& canvas, const Points& points, qreal baseline, qre
 void PaintSymbols(CChartCanvas& canvas, const Points& points, const QRectF& area, std::size_t series, QColor colour)
 {
     const bool isCrowd = IsCrowd(points);
-    const qreal radius = isCrowd ? 2.4 : 3.5;
+    // As large as the text, so that a symbol stands out from its line.
+    const qreal full = std::max(3.5, 1.1 * canvas.Gap());
+    const qreal radius = isCrowd ? 0.7 * full : full;
     colour.setAlphaF(isCrowd ? 0.6f : 1.0f);
     const qreal pixel = canvas.Pixel();
     const QImage symbol = SymbolImage(radius, pixel, series, colour);

@@ -6,6 +6,9 @@
 #include "ui/chart/chart_pie.h"
 #include "ui/qt_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 void PaintTitle(CChartCanvas& canvas, const Chart& chart, QRectF& room)
@@ -17,6 +20,26 @@ void PaintTitle(CChartCanvas& canvas, const Chart& chart, QRectF& room)
     canvas.DrawText({room.topLeft(), QSizeF(room.width(), height)}, Qt::AlignLeft, ToQt(chart.title), TextRole::Title,
                     colour);
     room.setTop(room.top() + height + canvas.Gap());
+}
+
+bool HasData(const Chart& chart)
+{
+    return std::ranges::any_of(chart.series, [&](const ChartSeries& series) {
+        return std::ranges::any_of(series.values, [&](const std::optional<double>& value) {
+            return value && std::isfinite(*value) && (chart.type != ChartType::Pie || *value > 0);
+        });
+    });
+}
+
+/// In place of axes that would show nothing but a range of their own choosing.
+void PaintNoData(CChartCanvas& canvas, const QRectF& room)
+{
+    QRectF frame = room.adjusted(canvas.Gap(), canvas.Gap(), -canvas.Gap(), -canvas.Gap());
+    canvas.DrawRule(frame.topLeft(), frame.topRight(), canvas.Ink(0.25));
+    canvas.DrawRule(frame.bottomLeft(), frame.bottomRight(), canvas.Ink(0.25));
+    canvas.DrawRule(frame.topLeft(), frame.bottomLeft(), canvas.Ink(0.25));
+    canvas.DrawRule(frame.topRight(), frame.bottomRight(), canvas.Ink(0.25));
+    canvas.DrawText(frame, Qt::AlignCenter, "No data to show", TextRole::Label, canvas.Ink(0.7));
 }
 
 void PaintPlot(CChartCanvas& canvas, const Chart& chart, const QRectF& room)
@@ -41,7 +64,9 @@ void PaintChart(QPainter& painter, const QRectF& bounds, const Chart& chart, con
     const qreal margin = 2.5 * canvas.Gap();
     QRectF room = bounds.adjusted(margin, 0.8 * margin, -margin, -0.8 * margin);
     PaintTitle(canvas, chart, room);
-    if (chart.type == ChartType::Pie) {
+    if (!HasData(chart)) {
+        PaintNoData(canvas, room);
+    } else if (chart.type == ChartType::Pie) {
         PaintPie(canvas, chart, room);
     } else {
         PaintLegend(canvas, chart, room);

@@ -130,7 +130,7 @@ bool CDialog::Run()
         ensurePolished();
         const QSize room = screen()->availableSize() - QSize(20, 60); // for the window's frame
         const QSize titleBar(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtonsWidth, 0);
-        resize(sizeHint().expandedTo(titleBar).boundedTo(room));
+        resize(sizeHint().expandedTo(titleBar).expandedTo({WidestWidth(), 0}).boundedTo(room));
     }
     // What is typed at once replaces the first field's text, as it would after Tab.
     if (auto* line = qobject_cast<QLineEdit*>(FindFirstFocus(*this)))
@@ -311,14 +311,55 @@ void CDialog::Enable(Names controls, bool enabled)
 
 void CDialog::SetShown(Names controls, bool shown)
 {
-    for (const std::string_view name : controls)
-        Find(name).setVisible(shown);
+    for (const std::string_view name : controls) {
+        QWidget& widget = Find(name);
+        if (std::ranges::none_of(m_comingAndGoing, [&](const QPointer<QWidget>& known) { return known == &widget; }))
+            m_comingAndGoing.emplace_back(&widget);
+        widget.setVisible(shown);
+    }
+}
+
+void CDialog::InvalidateLayouts()
+{
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+}
+
+int CDialog::WidestWidth()
+{
+    std::vector<QWidget*> hidden;
+    for (QWidget* widget : m_comingAndGoing)
+        if (widget && widget->isHidden())
+            hidden.push_back(widget);
+    // Layouts of a dialog that is not open yet take no notice of what comes and goes in them.
+    const auto invalidate = [&hidden, this] {
+        for (QWidget* widget : hidden)
+            for (QWidget* inner = widget; inner && inner != this; inner = inner->parentWidget())
+                inner->updateGeometry();
+        InvalidateLayouts();
+    };
+    if (hidden.empty())
+        return 0;
+    for (QWidget* widget : hidden)
+        widget->setVisible(true);
+    invalidate();
+    const int width = sizeHint().width();
+    for (QWidget* widget : hidden)
+        widget->setVisible(false);
+    invalidate();
+    return width;
 }
 
 void CDialog::SetText(std::string_view control, const std::string& text)
 {
     QWidget& widget = Find(control);
     widget.setProperty(qobject_cast<QGroupBox*>(&widget) ? "title" : "text", ToQt(text));
+    auto* label = qobject_cast<QLabel*>(&widget);
+    if (label && isVisible() && layout() && !label->wordWrap()) {
+        InvalidateLayouts();
+        if (layout()->totalMinimumSize().width() > width())
+            label->setWordWrap(true);
+    }
 }
 
 void CDialog::SetLabelOf(std::string_view field, const std::string& text)

@@ -9,6 +9,7 @@
 #include "ui/qt_text.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <deque>
 #include <map>
@@ -81,8 +82,10 @@ protected:
     /// Brings the fields, or all of them, up to date after their variables were changed.
     void ShowValues(Names fields = {});
     void Enable(Names controls, bool enabled);
+    /// The dialog opens as wide as it is with all of them shown, so that none widens it.
     void SetShown(Names controls, bool shown);
-    /// The text of a label, a button or a group.
+    /// The text of a label, a button or a group. A label that no longer fits takes another line, rather than make
+    /// an open dialog wider.
     void SetText(std::string_view control, const std::string& text);
     /// The text of the label that stands before a field.
     void SetLabelOf(std::string_view field, const std::string& text);
@@ -106,6 +109,10 @@ private:
     void RunSoon(Handler handler);
     void RunPendingHandlers();
     bool MayAccept();
+    /// As wide as the dialog is with every field shown that comes and goes.
+    int WidestWidth();
+    /// Nested layouts keep their sizes until the dialog lays itself out again.
+    void InvalidateLayouts();
 
     bool m_changed = false;
     bool m_closed = false;
@@ -117,4 +124,5 @@ private:
     std::multimap<const QObject*, Handler> m_enterHandlers;
     std::vector<Handler> m_enableRules;
     std::deque<Handler> m_pendingHandlers;
+    std::vector<QPointer<QWidget>> m_comingAndGoing;
 };

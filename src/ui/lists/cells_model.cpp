@@ -15,6 +15,18 @@ QVariant AlignmentOf(Align align)
     return (across | Qt::AlignVCenter).toInt();
 }
 
+/// Spaces that pad a number, as " 7" under "52", are as wide as a digit only in a fixed font.
+QString WithFigureSpaces(QString text)
+{
+    constexpr QChar kFigureSpace(0x2007);
+    qsizetype spaces = 0;
+    while (spaces < text.size() && text[spaces] == u' ')
+        ++spaces;
+    if (spaces > 0 && spaces < text.size() && text[spaces].isDigit())
+        text.replace(0, spaces, QString(spaces, kFigureSpace));
+    return text;
+}
+
 } // namespace
 
 void CCellsModel::Reset(std::vector<TableColumn> columns, int rowCount, RowSource source)
@@ -53,7 +65,7 @@ int CCellsModel::GetTextWidth(int column, const QFontMetrics& metrics) const
 QVariant CCellsModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole)
-        return GetText(index.row(), index.column()).replace(u'\n', u' ');
+        return WithFigureSpaces(GetText(index.row(), index.column()).replace(u'\n', u' '));
     if (role == Qt::TextAlignmentRole)
         return AlignmentOf(m_columns[index.column()].align);
     return m_decorator ? m_decorator(index, role) : QVariant();

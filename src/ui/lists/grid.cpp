@@ -18,6 +18,8 @@ constexpr int kWidestColumn = std::numeric_limits<std::int16_t>::max() / kTwipsP
 constexpr int kWidestFittedColumn = 360;
 constexpr int kWidestHint = 1100;
 constexpr int kRowPadding = 8;
+/// Of the room that a column has beside its widest text, what it gives up before the grid scrolls.
+constexpr int kSqueezablePadding = 10;
 
 SettingKey WidthKey(SettingsGroup group, int column)
 {
@@ -106,7 +108,7 @@ int CGridCtrl::WantedWidth() const
 
 int CGridCtrl::GetSlack(int column) const
 {
-    return m_chosenWidths.contains(column) ? 0 : WantedWidth(column) - m_textWidths[column];
+    return m_chosenWidths.contains(column) ? 0 : WantedWidth(column) - m_textWidths[column] + kSqueezablePadding;
 }
 
 // Wide columns gain more than narrow ones, so that a number or a unit stays close to its neighbour.

@@ -295,6 +295,16 @@ bool Driver::IsChecked(std::string_view button) const
     return Find<QAbstractButton>(button).isChecked();
 }
 
+namespace {
+
+/// Lists pad numbers with figure spaces, which a reader takes for spaces.
+std::string AsRead(const QModelIndex& cell)
+{
+    return cell.data().toString().replace(QChar(0x2007), u' ').toStdString();
+}
+
+} // namespace
+
 std::vector<Cells> Driver::Rows(std::string_view list) const
 {
     auto* combo = qobject_cast<QComboBox*>(&FindControl(list));
@@ -302,7 +312,7 @@ std::vector<Cells> Driver::Rows(std::string_view list) const
     std::vector<Cells> rows(model.rowCount());
     for (int row = 0; row < model.rowCount(); ++row)
         for (int column = 0; column < model.columnCount(); ++column)
-            rows[row].push_back(model.index(row, column).data().toString().toStdString());
+            rows[row].push_back(AsRead(model.index(row, column)));
     return rows;
 }
 
@@ -320,7 +330,7 @@ std::vector<std::string> Driver::SelectedItems(std::string_view list) const
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> items;
     for (const QModelIndex& row : rows)
-        items.push_back(row.data().toString().toStdString());
+        items.push_back(AsRead(row));
     return items;
 }
 

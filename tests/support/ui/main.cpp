@@ -1,4 +1,5 @@
 #include "support/files.h"
+#include "ui/style.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + TestDataPath("screen.json").string()).c_str());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(new CKadzStyle);
     if (qEnvironmentVariableIsSet("KADENZO_DARK"))
         QApplication::setPalette(DarkPalette());
     return RUN_ALL_TESTS();

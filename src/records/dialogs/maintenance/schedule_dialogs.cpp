@@ -128,10 +128,10 @@ CMaintSchedulePanelDlg::CMaintSchedulePanelDlg(QWidget* parent, CDiaryHost& host
     : CRecordPanelDlg(parent, "Scheduling maintenance control panel", host.GetDiary().schedules), m_host(host),
       m_diary(host.GetDiary())
 {
-    SetBody(
-        Column{ListWithButtons({.listLabel = "&Schedules:", .columns = {{"Name"}, {"", 3}, {"Bike", 18}, {"Type", 20}}},
-                               {Action("Chec&k!", [this] { Check(); }), Action("&Purge", [this] { Purge(); })}),
-               CloseButton(HelpTopic::Maintenance)});
+    SetBody(Column{ListWithButtons({.listLabel = "&Schedules:",
+                                    .columns = {{"Name"}, {"Protected", 9, Align::Centre}, {"Bike", 18}, {"Type", 20}}},
+                                   {Action("Chec&k!", [this] { Check(); }), Action("&Purge", [this] { Purge(); })}),
+                   CloseButton(HelpTopic::Maintenance)});
     EnableWhen({"Check!", "Purge"}, [this] { return !m_diary.schedules.empty(); });
 }
 

@@ -1,0 +1,56 @@
+#include "ui/style.h"
+
+#include "ui/colours.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+
+// Above 3:1, for an antialiased circle comes out fainter than its pen.
+constexpr double kLeastOutlineContrast = 3.6;
+
+bool IsDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+} // namespace
+
+CKadzStyle::CKadzStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool enabled)
+{
+    if (!IsDark(palette))
+        return std::nullopt;
+    const QColor window = palette.color(QPalette::Window);
+    const QColor outline = MixUntilContrast(window, palette.color(QPalette::WindowText), window, kLeastOutlineContrast);
+    // A greyed box needs no more than to be made out.
+    return enabled ? outline : Mix(window, outline, 0.6f);
+}
+
+void CKadzStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const bool box = element == PE_IndicatorCheckBox;
+    if (!box && element != PE_IndicatorRadioButton)
+        return;
+    // Other styles draw outlines of their own, and a focused one is already marked.
+    const bool focusShown = option->state & State_HasFocus && option->state & State_KeyboardFocusChange;
+    const auto outline = IndicatorOutline(option->palette, option->state & State_Enabled);
+    if (baseStyle()->name() != "fusion" || focusShown || !outline)
+        return;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(*outline, 1));
+    const QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (box)
+        painter->drawRect(edge);
+    else
+        painter->drawEllipse(edge);
+    painter->restore();
+}

@@ -1,0 +1,46 @@
+#include "ui/style.h"
+
+#include "support/ui/ui_test.h"
+#include "ui/colours.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+/// The dark palette of the tests, and one of a desktop's dark themes.
+std::vector<QPalette> DarkPalettes()
+{
+    QPalette plain(QColor(0x3a3d41), QColor(0x2d2f32));
+    plain.setColor(QPalette::Base, 0x1f2123);
+    QPalette desktop(QColor(49, 54, 59), QColor(49, 54, 59));
+    desktop.setColor(QPalette::Base, QColor(35, 38, 41));
+    desktop.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    desktop.setColor(QPalette::Text, QColor(252, 252, 252));
+    return {plain, desktop};
+}
+
+/// The strongest contrast to the window along the middle row of the button, which shows no text.
+double OutlineContrast(QAbstractButton& button, const QPalette& palette)
+{
+    button.setPalette(palette);
+    button.resize(button.sizeHint());
+    const QImage image = button.grab().toImage();
+    double strongest = 1;
+    for (int x = 0; x < image.width(); ++x)
+        strongest = std::max(strongest, Contrast(image.pixelColor(x, image.height() / 2), palette.window().color()));
+    return strongest;
+}
+
+TEST(Style, AnUncheckedBoxOrRadioButtonShowsItsOutlineOnADarkWindow)
+{
+    for (const QPalette& palette : DarkPalettes()) {
+        QCheckBox box;
+        QRadioButton radio;
+        EXPECT_GE(OutlineContrast(box, palette), 3.0);
+        EXPECT_GE(OutlineContrast(radio, palette), 3.0);
+    }
+    EXPECT_FALSE(CKadzStyle::IndicatorOutline(QPalette(Qt::white), true));
+}
+
+} // namespace
