@@ -101,6 +101,7 @@ TEST_F(Dialog, RefusesABadFieldAndKeepsWhatWasTyped)
         {"laps", "1.5", "Please enter an integer."},
         {"laps", "257", "Please enter an integer between 1 and 200."},
         {"time", "1:75", {Msg::ErrorReadingTime, "lap"}},
+        {"time", "abc", {Msg::ErrorReadingTime, "lap"}},
     };
     for (const auto& bad : cases) {
         LapForm lap;
@@ -110,6 +111,17 @@ TEST_F(Dialog, RefusesABadFieldAndKeepsWhatWasTyped)
             ui.Type(field, text).Click("OK").ExpectFocus(field).ExpectText(field, text).Click("Cancel");
         }));
     }
+}
+
+TEST_F(Dialog, TheWeekdayIsThatOfTheDateTypedAndEmptyWithoutOne)
+{
+    Drive(CLapDlg(form), [](Driver& ui) {
+        const std::pair<const char*, const char*> cases[] = {
+            {"5.3.2026", "Thursday"}, {"31.6.24", ""}, {"6.3.2026", "Friday"}, {"", ""}, {"next week", ""}};
+        for (const auto& [date, weekday] : cases)
+            ui.Type("date", date).ExpectText("weekday", weekday);
+        ui.Click("Cancel");
+    });
 }
 
 TEST_F(Dialog, AGreyedFieldGoesBackToItsValueInsteadOfBlockingOk)
