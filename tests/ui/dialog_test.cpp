@@ -124,6 +124,22 @@ TEST_F(Dialog, TheWeekdayIsThatOfTheDateTypedAndEmptyWithoutOne)
     });
 }
 
+TEST_F(Dialog, ArrowKeysMoveAmongTheSportsThatCanBeChosen)
+{
+    Drive(CLapDlg(form), [](Driver& ui) {
+        ui.Find<CSportBar>("sport").EnableSport(Sport::Running, false);
+        ui.MoveTo("Bike").Press(Qt::Key_Right).ExpectFocus("Ski").Press(Qt::Key_Down).ExpectFocus("Swimming");
+        ui.Press(Qt::Key_Right)
+            .Press(Qt::Key_Right)
+            .ExpectFocus("Bike")
+            .Press(Qt::Key_Left)
+            .ExpectFocus("Weightlifting");
+        ui.Press(Qt::Key_Space).Click("Cancel");
+        EXPECT_EQ(ui.Find("Weightlifting").accessibleName(), "Weightlifting");
+    });
+    EXPECT_EQ(form.sport, Sport::Weight);
+}
+
 TEST_F(Dialog, AGreyedFieldGoesBackToItsValueInsteadOfBlockingOk)
 {
     EXPECT_TRUE(Drive(CLapDlg(form), [](Driver& ui) {
