@@ -68,7 +68,8 @@ struct ValueAxis
     AxisRange range = AxisRange::FromZero;
     double min = 0.0; ///< With `max`, the ends of a fixed axis.
     double max = 0.0;
-    int steps = 10; ///< A wish: round numbers and the room for them come first.
+    int steps = 10;          ///< A wish: round numbers and the room for them come first.
+    bool exactSteps = false; ///< Cuts a fixed axis into just so many steps, round or not.
 };
 
 struct ChartSeries

@@ -35,6 +35,17 @@ double StepOver(Extent values, int maxSteps, double minStep)
     return RoundStep(std::max((values.max - values.min) / std::max(maxSteps, 2), minStep));
 }
 
+/// The fewest decimals that write every multiple of the step exactly: 1 for 0.5, 2 for 0.85, none for 11.
+int DecimalsOf(double step)
+{
+    constexpr int kMostDecimals = 7;
+    int decimals = std::max(0, -static_cast<int>(Floor(std::log10(step))));
+    for (double scaled = step * std::pow(10.0, decimals);
+         decimals < kMostDecimals && std::abs(scaled - std::round(scaled)) > kTolerance * scaled; scaled *= 10)
+        ++decimals;
+    return decimals;
+}
+
 } // namespace
 
 double RoundStep(double step)
@@ -67,6 +78,12 @@ CAxisScale CAxisScale::Between(Extent ends, int maxSteps, double minStep)
     return {ends, StepOver(ends, maxSteps, minStep)};
 }
 
+CAxisScale CAxisScale::Divided(Extent ends, int steps)
+{
+    ends = WithLength(ends);
+    return {ends, (ends.max - ends.min) / std::max(steps, 1)};
+}
+
 CAxisScale CAxisScale::Logarithmic(Extent values, int maxSteps)
 {
     if (values.IsEmpty() || values.min <= 0.0 || !std::isfinite(values.max))
@@ -91,7 +108,7 @@ CAxisScale CAxisScale::Logarithmic(Extent values, int maxSteps)
 
 std::string CAxisScale::TickText(double tick) const
 {
-    const int decimals = std::max(0, -static_cast<int>(Floor(std::log10(m_logarithmic ? tick : m_step))));
+    const int decimals = m_logarithmic ? std::max(0, -static_cast<int>(Floor(std::log10(tick)))) : DecimalsOf(m_step);
     if (decimals > 6 || std::abs(tick) >= 1e9)
         return Printf("%.8g", tick);
     return Printf("%.*f", decimals, tick);

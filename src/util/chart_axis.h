@@ -30,6 +30,8 @@ public:
     static CAxisScale Around(Extent values, int maxSteps, double minStep = 0.0);
     /// Ends where it is told to; the ticks are the round numbers between.
     static CAxisScale Between(Extent ends, int maxSteps, double minStep = 0.0);
+    /// Ends where it is told to, with so many steps of equal length between.
+    static CAxisScale Divided(Extent ends, int steps);
     /// Whole decades around positive values.
     static CAxisScale Logarithmic(Extent values, int maxSteps);
 

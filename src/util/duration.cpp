@@ -194,6 +194,8 @@ float CDuration::Parse(std::string_view text)
         CountSecondsInTens(fields);
 
     std::vector<int> numbers = NumbersIn(text);
+    // A text without a single digit is no time at all, and must not pass for 0.
+    const bool unreadable = numbers.empty() && !Trim(text).empty();
     double seconds = 0.0;
     bool tooLarge = false;
     for (auto field = fields.rbegin(); field != fields.rend() && !numbers.empty(); ++field) {
@@ -204,7 +206,7 @@ float CDuration::Parse(std::string_view text)
         numbers.pop_back();
     }
     m_value = static_cast<float>(seconds);
-    m_refused = tooLarge || std::ranges::any_of(numbers, [](int leftOver) { return leftOver != 0; });
+    m_refused = unreadable || tooLarge || std::ranges::any_of(numbers, [](int leftOver) { return leftOver != 0; });
     return GetValue();
 }
 

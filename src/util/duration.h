@@ -46,7 +46,7 @@ public:
     std::string GetFormatText() const;
 
     /// Stores and returns the typed value; `IsValid` tells whether to believe it. Numbers fill the fields from the
-    /// right, and units typed with them ("1h30m") take the format's place.
+    /// right, and units typed with them ("1h30m") take the format's place. A text with no digit is refused.
     float Parse(std::string_view text);
     /// What is smaller than the last field is dropped, not rounded.
     std::string Format() const;

@@ -40,6 +40,7 @@ protected:
         QTimer::singleShot(0, &View(), [this, choice] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_TRUE(menu);
+            popupAt = menu->pos();
             menu->close();
             for (QAction* action : menu->actions()) {
                 popupItems += action->text() + (action->isEnabled() ? "" : " (grey)");
@@ -50,6 +51,7 @@ protected:
     }
 
     QStringList popupItems;
+    QPoint popupAt;
 };
 
 } // namespace
@@ -91,6 +93,26 @@ TEST_F(Calendar, TheMouseSelectsDaysAndOpensThePopups)
     QTest::mouseClick(&View(), Qt::RightButton, {}, ninth.center());
     EXPECT_EQ(popupItems.value(5), "Export to kadenzo 4.0 (grey)");
     EXPECT_EQ(Doc().GetCurrentDate(), CDate(30, 11, 2026));
+}
+
+TEST_F(Calendar, TheKeysOfTheDesktopOpenThePopupsAtTheSelectedDay)
+{
+    OpenWinter();
+    Press("Ctrl+F");
+    const QRect day = View().GetDayRect(20);
+    const std::pair<const char*, const char*> cases[] = {{"Return", "&Training entries..."},
+                                                         {"Enter", "&Training entries..."},
+                                                         {"Space", "&Training entries..."},
+                                                         {"Menu", "&Next month"},
+                                                         {"Shift+F10", "&Next month"}};
+    for (const auto& [keys, first] : cases) {
+        const QKeyCombination key = QKeySequence(keys)[0];
+        ExpectPopup();
+        QTest::keyClick(&View(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(popupItems.value(0), first) << keys;
+        EXPECT_TRUE(day.contains(View().mapFromGlobal(popupAt))) << keys;
+    }
+    EXPECT_EQ(Doc().GetCurrentDate(), CDate(20, 11, 2000));
 }
 
 TEST_F(Calendar, GotoOffersTheMonthsWithTrainings)

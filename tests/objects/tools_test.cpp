@@ -3,6 +3,7 @@
 #include "objects/dialogs/tools/trailseek_dlg.h"
 #include "objects/equipment_fixture.h"
 #include "objects/tools/spoke_length.h"
+#include "ui/chart/chart_data.h"
 #include "ui/chart/chart_view.h"
 
 using testing::Each;
@@ -40,6 +41,9 @@ TEST_F(GearingChart, GearsAgreeWithValuesWorkedByHand)
     EXPECT_DOUBLE_EQ(GetGearAxisEnd(8.47), 8.5);
     EXPECT_DOUBLE_EQ(GetGearAxisEnd(1.1), 1.1);
     EXPECT_DOUBLE_EQ(GetGearAxisEnd(123.4), 130.0);
+    const CAxisScale axis = ValueScale(MakeGearChart(racer, back, "Racer", GraphOptions(diary.settings)), 4);
+    EXPECT_EQ(axis.Ticks().size(), 11U) << "ten steps, however little room there is";
+    EXPECT_DOUBLE_EQ(axis.Max(), 8.6);
 
     back.SetWheelSize(0.0f);
     EXPECT_THAT(MakeGearTable(racer, back).rows, Each(Each("")));
@@ -104,6 +108,7 @@ TEST_F(Trailseek, FindsTheTrailsOfFittingRidesAndKeepsItsLimits)
     build.Ride({.distance = 41.0f, .gear = "Racer"});
     build.Ride({.distance = 35.0f, .totalTime = 9000.0f, .gear = "Racer", .trail = "Hills", .selected = false});
     Drive(CTrailseekDlg(nullptr, host), [&](Driver& ui) {
+        ui.ExpectText("minTime", "0:00:00").ExpectText("maxTime", "0:00:00");
         ExpectMessage(Msg::MustSelectBikes);
         ui.Click("Search").Pick("bikes", "Racer").Type("maxTime", "2:00:00").Type("maxDistance", "40").Click("Search");
         EXPECT_THAT(ui.Rows("trails"), ElementsAre(Cells{"Hills", " 35.0", " 35.0", " 35.0"},
@@ -111,7 +116,8 @@ TEST_F(Trailseek, FindsTheTrailsOfFittingRidesAndKeepsItsLimits)
         ui.Screenshot("trailseek").DoubleClick("trails", "Hills", [](Driver& trail) { trail.Press(Qt::Key_Return); });
         ui.Choose("time", "Use elapsed time").Click("Search").ExpectText("count", "1 trail found");
         ui.Choose("time", "Use exercise time").Check("selectedOnly").Click("Search");
-        ui.ExpectText("count", "1 trail found").Click("Close");
+        ui.ExpectText("count", "1 trail found").ExpectText("maxTime", "2:00:00");
+        ui.Type("minTime", "30:00\t").ExpectText("minTime", "0:30:00").Click("Close");
     });
     const TrailseekCriteria saved(diary.settings);
     EXPECT_EQ(saved.seconds.max, 7200.0f);
@@ -125,6 +131,7 @@ TEST_F(Trailseek, RefusesLimitsThatNoRideCouldFit)
     const std::vector<std::tuple<const char*, const char*, Message>> cases{
         {"minTime", "", {Msg::ErrorReadingTime, "minimum"}},
         {"maxTime", " ", {Msg::ErrorReadingTime, "maximum"}},
+        {"maxTime", "abc", {Msg::ErrorReadingTime, "maximum"}},
         {"minTime", "1:00", "Max/Min time mismatch."},
         {"minSkill", "10", "Maximum/Minimum skill level mismatch."},
         {"minSkill", "0", "Minimum skill level out of range."},

@@ -129,7 +129,7 @@ TEST_F(Accounting, TheBrowserEditsReclassesAndDeletes)
             .PickRow("records", 2, Qt::ShiftModifier)
             .Screenshot("browser");
         ExpectMessage({Msg::ConfirmDeleteSelected, "account records"}, Answer::Yes);
-        ui.Click("Delete").ExpectText("count", "1 account record.");
+        ui.Click("Delete").ExpectText("count", "1 account\nrecord.");
         EXPECT_EQ(Total(ui), "7.5kr");
         ui.Click("Close");
     });
@@ -157,9 +157,9 @@ TEST_F(Accounting, TheBrowserShowsWhatPassesBothFilters)
             ExpectMessage(Msg::HighLimitVeryLow, Answer::Yes);
             filter.Type("low", "0").Type("high", "0").Click("OK");
         });
-        ui.ExpectText("count", "0 account records.");
+        ui.ExpectText("count", "0 account\nrecords.");
         EXPECT_EQ(Total(ui), "0.00");
-        ui.Check("noFilter").ExpectText("count", "3 account records.").ExpectDisabled({"Class filter"}).Click("Close");
+        ui.Check("noFilter").ExpectText("count", "3 account\nrecords.").ExpectDisabled({"Class filter"}).Click("Close");
     });
 }
 

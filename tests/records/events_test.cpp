@@ -63,6 +63,8 @@ TEST_F(Events, ASeriesIsCheckedCountedAndNumbered)
         });
         ui.Choose("order", "Ascending").PickRow("list", 1).PickRow("list", 3, Qt::ShiftModifier);
         ui.ExpectText("commitment", "").Choose("commitment", "Renounce").Screenshot("events");
+        EXPECT_THAT(ui.SelectedItems("list"), ElementsAre(ui.Rows("list").at(1).at(0))) << "the first one alone";
+        ui.ExpectText("commitment", "Renounce").ExpectEnabled({"Edit", "Copy"});
         ExpectMessage({Msg::ConfirmDeleteSelected, "events"}, Answer::Yes);
         ui.PickRow("list", 3).PickRow("list", 4, Qt::ShiftModifier).Click("Delete").Click("Close");
     });

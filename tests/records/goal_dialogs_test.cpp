@@ -94,6 +94,21 @@ TEST_F(GoalDialogs, AWeeklyGoalIsAlignedToWeeksWithinOneYear)
     EXPECT_FALSE(goal->UsesSelectGroupInAnalysis());
 }
 
+TEST_F(GoalDialogs, OnlyAWeeklyGoalNamesTheWeeksOfItsDates)
+{
+    const std::vector racer{diary.bikes.FindByName("Racer")->GetId()};
+    const std::pair<GoalType, const char*> cases[] = {{GoalType::BikeDistance, ""},
+                                                      {GoalType::WeeklyBikeDistance, "Week 10"},
+                                                      {GoalType::WeeklyTotalTime, "Week 10"}};
+    for (const auto& [type, week] : cases) {
+        CGoal& goal = build.Goal("Spring", type, CDate(2, 3, 2026), CDate(31, 5, 2026), 100.0f, racer);
+        Drive(CGoalDlg(nullptr, diary, goal), [&](Driver& ui) {
+            ui.ExpectText("fromWeek", week).Type("from", "5.3.2026").Keys("\t").ExpectText("fromWeek", week);
+            ui.Click("Cancel");
+        });
+    }
+}
+
 TEST_F(GoalDialogs, TheAnalysisIsWrittenAndShownAndLeavesEverySportsSelectionAsItWas)
 {
     CRunningEntry& run = build.Run();

@@ -4,6 +4,7 @@
 #include "view_test.h"
 
 #include <QClipboard>
+#include <QRadioButton>
 
 namespace {
 
@@ -65,6 +66,18 @@ TEST_F(ViewDialogs, SavedSettingsComeBack)
     ExpectSaved<CHrmDataDlg>([](Driver& ui) { ui.Choose("view", "Max heart rate").Check("bestFit").Check("symbols"); });
     ExpectSaved<CViewFitnessDataDlg>([](Driver& ui) {
         ui.Choose("view", "Weight").Check("mean").Check("symbols").Click("Set range", Range("1.1.2025", "1.7.2025"));
+    });
+}
+
+TEST_F(ViewDialogs, TheSummaryByBikeOffersTheAltitudeBesideTheDistances)
+{
+    Drive(CSummaryByBikeDlg(nullptr, host), [](Driver& ui) {
+        std::vector<std::string> views;
+        for (const QRadioButton* button : ui.Find("quantity").findChildren<QRadioButton*>())
+            views.push_back(button->text().toStdString());
+        EXPECT_THAT(views, testing::ElementsAre("Distance", "ODO dst.", "Altitude", "Exercise time", "Total time",
+                                                "No. of train."));
+        ui.Click("Close");
     });
 }
 

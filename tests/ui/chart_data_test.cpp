@@ -40,6 +40,18 @@ TEST(ChartAxis, AFixedAxisKeepsItsEndsAndTicksRoundNumbers)
     EXPECT_EQ(scale.Fraction(37), 1.0);
 }
 
+TEST(ChartAxis, AnAxisCutIntoExactStepsWritesThemInFull)
+{
+    Chart chart{.series = {{.values = {108.7}}}};
+    chart.valueAxis = {.range = AxisRange::Fixed, .max = 110, .exactSteps = true};
+    for (const int room : {3, 10, 40})
+        EXPECT_EQ(TicksOf(ValueScale(chart, room)), "0 11 22 33 44 55 66 77 88 99 110") << room;
+    chart.valueAxis.max = 8.5;
+    EXPECT_EQ(TicksOf(ValueScale(chart, 10)), "0.00 0.85 1.70 2.55 3.40 4.25 5.10 5.95 6.80 7.65 8.50");
+    chart.valueAxis.exactSteps = false;
+    EXPECT_EQ(TicksOf(ValueScale(chart, 5)), "0 2 4 6 8") << "a wish for steps still takes round ones";
+}
+
 TEST(ChartAxis, ALogarithmicAxisCoversWholeDecades)
 {
     EXPECT_EQ(TicksOf(CAxisScale::Logarithmic({0.3, 40}, 5)), "0.1 1 10 100");

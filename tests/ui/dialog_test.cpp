@@ -126,6 +126,7 @@ TEST_F(Dialog, RefusesABadFieldAndKeepsWhatWasTyped)
         {"laps", "1.5", "Please enter an integer."},
         {"laps", "257", "Please enter an integer between 1 and 200."},
         {"time", "1:75", {Msg::ErrorReadingTime, "lap"}},
+        {"time", "abc", {Msg::ErrorReadingTime, "lap"}},
     };
     for (const auto& bad : cases) {
         LapForm lap;
@@ -135,6 +136,33 @@ TEST_F(Dialog, RefusesABadFieldAndKeepsWhatWasTyped)
             ui.Type(field, text).Click("OK").ExpectFocus(field).ExpectText(field, text).Click("Cancel");
         }));
     }
+}
+
+TEST_F(Dialog, TheWeekdayIsThatOfTheDateTypedAndEmptyWithoutOne)
+{
+    Drive(CLapDlg(form), [](Driver& ui) {
+        const std::pair<const char*, const char*> cases[] = {
+            {"5.3.2026", "Thursday"}, {"31.6.24", ""}, {"6.3.2026", "Friday"}, {"", ""}, {"next week", ""}};
+        for (const auto& [date, weekday] : cases)
+            ui.Type("date", date).ExpectText("weekday", weekday);
+        ui.Click("Cancel");
+    });
+}
+
+TEST_F(Dialog, ArrowKeysMoveAmongTheSportsThatCanBeChosen)
+{
+    Drive(CLapDlg(form), [](Driver& ui) {
+        ui.Find<CSportBar>("sport").EnableSport(Sport::Running, false);
+        ui.MoveTo("Bike").Press(Qt::Key_Right).ExpectFocus("Ski").Press(Qt::Key_Down).ExpectFocus("Swimming");
+        ui.Press(Qt::Key_Right)
+            .Press(Qt::Key_Right)
+            .ExpectFocus("Bike")
+            .Press(Qt::Key_Left)
+            .ExpectFocus("Weightlifting");
+        ui.Press(Qt::Key_Space).Click("Cancel");
+        EXPECT_EQ(ui.Find("Weightlifting").accessibleName(), "Weightlifting");
+    });
+    EXPECT_EQ(form.sport, Sport::Weight);
 }
 
 TEST_F(Dialog, AGreyedFieldGoesBackToItsValueInsteadOfBlockingOk)

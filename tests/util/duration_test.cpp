@@ -31,9 +31,11 @@ TEST(Duration, FillsItsFieldsFromTheRightUnlessUnitsAreTyped)
     }
 }
 
-TEST(Duration, RefusesNumbersThatAreTooLargeOrTooMany)
+TEST(Duration, RefusesNumbersThatAreTooLargeOrTooManyAndTextsWithoutAny)
 {
-    for (const Case& c : std::vector<Case>{{"hms", "90"},
+    for (const Case& c : std::vector<Case>{{"hms", "abc"},
+                                           {"hm", " h "},
+                                           {"hms", "90"},
                                            {"hms", "1:75:00"},
                                            {"hm", "1:30:00"},
                                            {"hms", "1h30"},

@@ -128,8 +128,19 @@ void CKadzView::paintEvent(QPaintEvent*)
     CMonthPainter(painter, m_month, style, size()).Draw(m_shownDate);
 }
 
+// The keys that the desktop gives to a context menu and to a double click open the two popups at the selected day.
 void CKadzView::keyPressEvent(QKeyEvent* event)
 {
+    const QPoint selectedDay = GetDayRect(m_shownDate.GetDay()).center();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift)) {
+        ShowMonthPopup(selectedDay);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        ShowDayPopup(selectedDay);
+        return;
+    }
     const std::optional<CDate> date = FindDateForKey(*event);
     if (date || !event->text().isEmpty())
         ShowDate(date.value_or(m_shownDate));
@@ -172,7 +183,7 @@ void CKadzView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && SelectDayAt(event->pos())) {
         WaitMilliseconds(kDayPopupDelay);
-        m_frame.MakePopup(kDayPopup)->exec(mapToGlobal(event->pos() + kDayPopupOffset));
+        ShowDayPopup(event->pos() + kDayPopupOffset);
     }
 }
 
@@ -212,6 +223,11 @@ bool CKadzView::SelectDayAt(QPoint point)
     if (day)
         ShowDate(m_month.GetDate(*day));
     return day.has_value();
+}
+
+void CKadzView::ShowDayPopup(QPoint point)
+{
+    m_frame.MakePopup(kDayPopup)->exec(mapToGlobal(point));
 }
 
 void CKadzView::ShowMonthPopup(QPoint point)

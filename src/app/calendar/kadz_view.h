@@ -48,6 +48,8 @@ private:
     void ShowDate(CDate date);
     /// False when there is no day at that point.
     bool SelectDayAt(QPoint point);
+    /// The commands that start from the selected day.
+    void ShowDayPopup(QPoint point);
     void ShowMonthPopup(QPoint point);
 
     CMainFrame& m_frame;

@@ -4,6 +4,7 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -72,6 +73,17 @@ const CWeightTraining* WeightForm::GetExercise() const
     return diary.trainingTypes.FindWeightTraining(IdOf(ObjectKind::TrainingType));
 }
 
+bool WeightForm::UsesWeights() const
+{
+    return !GetExercise() || !GetExercise()->GetWeightsNotInUse();
+}
+
+void WeightForm::OnExerciseChosen()
+{
+    if (!UsesWeights())
+        weight.clear();
+}
+
 bool WeightForm::CanMove(Step step) const
 {
     return selected && (step == Step::Up ? *selected > 0 : *selected + 1 < sets.size());
@@ -114,14 +126,17 @@ Verdict WeightForm::ReadSetFields(CWTypeEntry& set)
 {
     TidyWeight(); // a button's key does not leave the field
     const CWeightTraining& exercise = *GetExercise();
-    const float load = exercise.GetWeightsNotInUse() ? 0.0f : ReadWeight(weight);
+    const float load = UsesWeights() ? ReadWeight(weight) : 0.0f;
     const int count = ReadRepetitions(repetitions);
     if (Verdict verdict = CheckWeight(load, exercise, weightUnit))
         return verdict;
     if (Verdict verdict = CheckRepetitions(count, exercise))
         return verdict;
-    const float time = setTime.Read().value_or(ParseSeconds(setTime.Text()));
-    if (options.setTimeRequired && time <= 0.0f)
+    const std::optional<float> typed = setTime.Read();
+    const float time = typed.value_or(ParseSeconds(setTime.Text()));
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool unreadable = !typed && !setTime.IsEmpty() && std::ranges::none_of(setTime.Text(), isDigit);
+    if (unreadable || (options.setTimeRequired && time <= 0.0f))
         return Refusal{"setTime", Message(Msg::ErrorReadingTime, "Set")};
 
     set.SetTrainingTypeId(exercise.GetId());
@@ -154,7 +169,7 @@ void WeightForm::EditSet()
     const CWTypeEntry& set = sets.at(selected.value());
     m_edited = selected;
     IdOf(ObjectKind::TrainingType) = set.GetTrainingTypeId();
-    weight = FormatNumber(set.GetWeight(), 1);
+    weight = UsesWeights() ? FormatNumber(set.GetWeight(), 1) : "";
     repetitions = std::to_string(set.GetRepetitions());
     setTime.Load(set.GetSetTime());
 }

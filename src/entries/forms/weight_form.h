@@ -13,6 +13,10 @@ struct WeightForm : EntryForm
 
     /// The training type that the set fields name.
     const CWeightTraining* GetExercise() const;
+    /// False for a training type whose weights are not in use; its set has no weight.
+    bool UsesWeights() const;
+    /// Empties the weight when the training type chosen has none.
+    void OnExerciseChosen();
     /// The selected set is the one in the set fields.
     bool IsEditing() const { return m_edited && m_edited == selected; }
     bool CanMove(Step step) const;

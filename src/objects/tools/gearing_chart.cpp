@@ -107,6 +107,6 @@ Chart MakeGearChart(const CBike& bike, const CWheel& wheel, const std::string& t
         }
     }
     if (largest > 0.0)
-        chart.valueAxis = {.range = AxisRange::Fixed, .max = GetGearAxisEnd(largest)};
+        chart.valueAxis = {.range = AxisRange::Fixed, .max = GetGearAxisEnd(largest), .exactSteps = true};
     return chart;
 }

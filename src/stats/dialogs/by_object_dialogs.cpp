@@ -16,8 +16,10 @@ CTotalMileageDlg::CTotalMileageDlg(QWidget* parent, CDiaryHost& host) : CStatist
 CSummaryByBikeDlg::CSummaryByBikeDlg(QWidget* parent, CDiaryHost& host)
     : CStatisticsDlg(parent, host, "Summary by bike"), m_settings(BikeSummarySettings::Load(Diary().settings))
 {
-    SetChartBody({Group{"Vie&w", QuantityField(m_settings.quantity)}}, {ChartAndGridPanes(Qt::Horizontal, 7)},
-                 {SelectButton(), CopyButton(), SaveBox()});
+    using enum Quantity;
+    constexpr std::array order{Distance, OdoDistance, Altitude, ExerciseTime, TotalTime, Count};
+    SetChartBody({Group{"Vie&w", QuantityField(m_settings.quantity, "Total time", order)}},
+                 {ChartAndGridPanes(Qt::Horizontal, 7)}, {SelectButton(), CopyButton(), SaveBox()});
     OnChange({"quantity"}, [this] { m_settings.decimals = m_settings.quantity == Quantity::OdoDistance ? 1 : 2; });
     RefreshOn({"quantity"});
 }

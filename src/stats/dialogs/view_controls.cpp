@@ -3,10 +3,13 @@
 #include "ui/common/generic_dialogs.h"
 #include "ui/common/sport_bar.h"
 
-CRadioField* QuantityField(Quantity& quantity, const std::string& totalTime)
+CRadioField* QuantityField(Quantity& quantity, const std::string& totalTime, std::span<const Quantity> order)
 {
-    return RadioField("quantity", quantity,
-                      ChoicesOf({"Distance", "ODO dst.", "Exercise time", totalTime, "Altitude", "No. of train."}));
+    const Choices names = ChoicesOf({"Distance", "ODO dst.", "Exercise time", totalTime, "Altitude", "No. of train."});
+    Choices choices;
+    for (const Quantity offered : order)
+        choices.push_back(names.at(static_cast<std::size_t>(offered)));
+    return RadioField("quantity", quantity, choices);
 }
 
 QWidget* SportField(const CDiary& diary, Sport& sport, CRadioField& quantities, Quantity& quantity)

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "stats/periods.h"
+#include "stats/quantity.h"
 #include "stats/view_settings.h"
 #include "ui/dialog/choice_fields.h"
 #include "ui/dialog/layout.h"
+
+#include <span>
 
 class QPushButton;
 
 // The controls that several statistics views have.
 
-/// The field "quantity". The views differ in what they call the total time.
-CRadioField* QuantityField(Quantity& quantity, const std::string& totalTime = "Total time");
+/// The field "quantity". The views differ in what they call the total time, and one in the order of the buttons.
+CRadioField* QuantityField(Quantity& quantity, const std::string& totalTime = "Total time",
+                           std::span<const Quantity> order = kQuantities);
 
 /// The field "sport", with the sports that have entries. It keeps `quantities` to those that the sport measures.
 QWidget* SportField(const CDiary& diary, Sport& sport, CRadioField& quantities, Quantity& quantity);

@@ -109,7 +109,11 @@ CAxisScale ValueScale(const Chart& chart, int maxSteps)
         return CAxisScale::Logarithmic(extent, maxSteps);
     if (ShowsPercentages(chart))
         return CAxisScale::Between({extent.min < 0.0 ? -100.0 : 0.0, 100.0}, maxSteps);
-    if (axis.range == AxisRange::Fixed && axis.min < axis.max && IsDrawable(axis.min) && IsDrawable(axis.max))
+    const bool isFixed =
+        axis.range == AxisRange::Fixed && axis.min < axis.max && IsDrawable(axis.min) && IsDrawable(axis.max);
+    if (isFixed && axis.exactSteps)
+        return CAxisScale::Divided({axis.min, axis.max}, axis.steps);
+    if (isFixed)
         return CAxisScale::Between({axis.min, axis.max}, maxSteps, std::min(minStep, axis.max - axis.min));
     if (axis.range == AxisRange::FromZero)
         extent.Add(0.0);

@@ -8,6 +8,7 @@
 class QToolButton;
 
 /// A button for each sport, of which the chosen one is pressed. They are named as `GetSportName` names the sports.
+/// The arrow keys move among the buttons that can be chosen, and Space chooses one.
 class CSportBar : public QWidget, public CField
 {
 public:
@@ -17,6 +18,9 @@ public:
     void ShowValue() override;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FocusNeighbour(int index, int step);
+
     Sport& m_sport;
     PerSport<QToolButton*> m_buttons;
 };

@@ -96,8 +96,8 @@ QLabel* WeekdayLabel(const std::string& name, CDateField& field)
     QLabel* label = Hint(name);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Wednesday "));
     QObject::connect(&field, &QLineEdit::textChanged, label, [label, &field] {
-        if (const std::optional<CDate> date = ParseDate(field.GetText()))
-            label->setText(ToQt(GetWeekdayName(*date)));
+        const std::optional<CDate> date = ParseDate(field.GetText());
+        label->setText(date ? ToQt(GetWeekdayName(*date)) : QString());
     });
     return label;
 }

@@ -25,7 +25,7 @@ QLabel* Figure(const std::string& name, const std::string& text = {});
 QLabel* Hint(const std::string& name, const std::string& text = {});
 /// Sentences that wrap at the dialog's width.
 QLabel* Paragraph(const std::string& name, const std::string& text = {});
-/// The weekday of the date in a field; it keeps itself up to date.
+/// The weekday of the date in a field, and empty while the field holds no date; it keeps itself up to date.
 QLabel* WeekdayLabel(const std::string& name, CDateField& field);
 
 /// The room that so many characters of the widget's font take on average.

@@ -53,8 +53,8 @@ private:
 class CTimeTextField : public CTextField
 {
 public:
-    CTimeTextField(const std::string& name, std::string& text, const CDuration& format)
-        : CTextField(name, text), m_text(text), m_format(format)
+    CTimeTextField(const std::string& name, std::string& text, const CDuration& format, TimeWriter write)
+        : CTextField(name, text), m_text(text), m_format(format), m_write(std::move(write))
     {}
 
     void Tidy() override
@@ -62,12 +62,13 @@ public:
         CDuration time = m_format;
         time.Parse(m_text);
         if (IsEdited() && !IsEmpty() && time.IsValid())
-            setText(ToQt(m_text = time.Format()));
+            setText(ToQt(m_text = m_write ? m_write(time.GetValue()) : time.Format()));
     }
 
 private:
     std::string& m_text;
     const CDuration& m_format;
+    TimeWriter m_write;
 };
 
 class CDurationField : public CLineField
@@ -380,7 +381,7 @@ CLineField* DurationField(const std::string& name, float& seconds, std::string_v
     return AsTime(new CDurationField(name, seconds, format, std::move(noun)));
 }
 
-CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format)
+CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format, TimeWriter write)
 {
-    return AsTime(new CTimeTextField(name, text, format));
+    return AsTime(new CTimeTextField(name, text, format, std::move(write)));
 }

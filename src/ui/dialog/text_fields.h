@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <limits>
 
 // The fields that are typed into. Each variable must outlive the dialog's run.
@@ -110,8 +111,11 @@ CDateField* DateField(const std::string& name, CDate& date, DateFields fields = 
 /// A time span in a format such as "hms" or "hm". Empty is 0; an unreadable text is refused at OK with "Error reading
 /// `noun` time."
 CLineField* DurationField(const std::string& name, float& seconds, std::string_view format, std::string noun);
-/// A time that the dialog's rules parse and refuse themselves. The field only tidies it, in the format then current.
-CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format);
+/// Writes seconds as a time field shows them.
+using TimeWriter = std::function<std::string(float seconds)>;
+/// A time that the dialog's rules parse and refuse themselves. The field only tidies it: as `write` writes it, so that
+/// it looks as it did when the dialog opened, or else in the format then current.
+CLineField* TimeTextField(const std::string& name, std::string& text, const CDuration& format, TimeWriter write = {});
 
 template <std::integral T>
 CNumberField* IntField(const std::string& name, T& value,

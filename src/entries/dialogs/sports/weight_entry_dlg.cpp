@@ -53,8 +53,11 @@ void CWeightEntryDlg::ConnectSets()
         m_lifting.TidyWeight();
         ShowValues({"weight"});
     });
-    EnableWhen({"weight"},
-               [this] { return !m_lifting.GetExercise() || !m_lifting.GetExercise()->GetWeightsNotInUse(); });
+    OnChange({"trainingType"}, [this] {
+        m_lifting.OnExerciseChosen();
+        ShowValues({"weight"});
+    });
+    EnableWhen({"weight"}, [this] { return m_lifting.UsesWeights(); });
     EnableWhen({"Add to end", "Add to top"}, [this] { return m_lifting.GetExercise() && !m_lifting.IsEditing(); });
     EnableWhen({"Replace"}, [this] { return m_lifting.GetExercise() && m_lifting.IsEditing(); });
     EnableWhen({"Up"}, [this] { return m_lifting.CanMove(Step::Up); });

@@ -55,10 +55,11 @@ CTrailseekDlg::CTrailseekDlg(QWidget* parent, CDiaryHost& host)
 Item CTrailseekDlg::TimeGroup()
 {
     using enum TrailseekCriteria::Time;
-    QWidget* min = TimeTextField("minTime", m_minTime, m_timeFormat);
+    const auto write = [](float seconds) { return FormatSeconds(seconds, true); };
+    QWidget* min = TimeTextField("minTime", m_minTime, m_timeFormat, write);
     return Group{
         "Available &time",
-        RangeRow(min, TimeTextField("maxTime", m_maxTime, m_timeFormat), Hint({}, m_timeFormat.GetFormatText())),
+        RangeRow(min, TimeTextField("maxTime", m_maxTime, m_timeFormat, write), Hint({}, m_timeFormat.GetFormatText())),
         RadioField("time", m_criteria.time, {{"Use exercise time", Exercise}, {"Use elapsed time", Elapsed}},
                    Qt::Horizontal)};
 }

@@ -38,7 +38,7 @@ void CAccountBrowserDlg::FillGrid()
     m_rowIds = std::move(listing.ids);
     m_grid->SetTable(std::move(listing.table));
     m_grid->clearSelection();
-    SetText("count", CountOf(m_rowIds.size(), "account record") + ".");
+    SetText("count", CountOf(m_rowIds.size(), "account\nrecord") + ".");
     ApplyEnableRules();
 }
 

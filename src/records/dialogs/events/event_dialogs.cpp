@@ -87,6 +87,14 @@ CEventPanelDlg::CEventPanelDlg(QWidget* parent, CDiaryHost& host)
     EnableWhen({"commitment"}, [this] { return List().HasSelection(); });
 }
 
+// Of several selected events only the first stays selected, so that the commitment shown is that of the selection.
+void CEventPanelDlg::FillList()
+{
+    const std::vector<int> selected = List().GetSelectedKeys();
+    FillInOrder(m_order);
+    List().SelectKeys(selected.empty() ? selected : std::vector{selected.front()});
+}
+
 std::string CEventPanelDlg::GetCountText() const
 {
     return CountOf(m_events.size(), "defined event");

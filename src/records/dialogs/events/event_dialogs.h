@@ -32,7 +32,7 @@ public:
 private:
     static constexpr int kNoCommitment = -1;
 
-    void FillList() override { FillInOrder(m_order); }
+    void FillList() override;
     Cells Describe(const CKadzEvent& event) const override { return DescribeEvent(event, event.GetCommitment()); }
     std::string GetCountText() const override;
     void OnSelectionChanged() override;

@@ -2,6 +2,7 @@
 
 #include "ui/lists/list_view.h"
 #include "ui/pickers.h"
+#include "util/number_text.h"
 #include "util/text.h"
 #include "util/week.h"
 
@@ -60,7 +61,10 @@ Item CGoalDlg::TargetGroup()
     m_marker->SelectBitmap(m_form.marker);
 
     const Form::Line target =
-        IsTimeGoal(m_form.type) ? Form::Line{"T&ime:", TimeTextField("target", m_form.time, m_timeFormat), "hh:mm:ss"}
+        IsTimeGoal(m_form.type) ? Form::Line{"T&ime:",
+                                             TimeTextField("target", m_form.time, m_timeFormat,
+                                                           [](float seconds) { return FormatSeconds(seconds); }),
+                                             "hh:mm:ss"}
                                 : Form::Line{"&Distance:", FloatField("target", m_form.distance)->Decimals(1),
                                              Label("unit", GetUnitName(UnitKind::Distance, m_goal.GetDistanceUnit()))};
     const Choices sources{{"Use distance field", true}, {"Use difference in ODO values", false}};
@@ -130,7 +134,8 @@ void CGoalDlg::OnLeaveDate(const std::string& field, CDate& date, CDate (*alignT
 
 void CGoalDlg::ShowWeekNumber(const std::string& field, CDate date)
 {
-    SetText(field + "Week", Printf("Week %d", GetWeekNumber(date)));
+    if (IsWeeklyGoal(m_form.type))
+        SetText(field + "Week", Printf("Week %d", GetWeekNumber(date)));
 }
 
 bool CGoalDlg::BeforeFieldChecks()
