@@ -42,9 +42,11 @@ screenshots:
 	rm -rf build/screenshots
 	KADENZO_SCREENSHOTS=$(CURDIR)/build/screenshots $(CTEST) build/release
 
+# The start is measured on a virtual X display of its own.
 bench:
+	@$(INSTALL) xvfb xauth
 	@$(call build,release,kadenzo_bench)
-	build/release/kadenzo_bench
+	xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' build/release/kadenzo_bench
 
 # The program and the benchmark as optimised as released, with the symbols and lines that perf shows.
 profile:

@@ -1,10 +1,12 @@
 #include "budget_reporter.h"
+#include "start_bench.h"
 #include "support/test_clock.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <benchmark/benchmark.h>
 #include <clocale>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
         return 1;
     CBudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool startWasMet = !IsStartWanted() || MeasureStart(std::cout);
     benchmark::Shutdown();
-    return reporter.AllWereMet() ? 0 : 1;
+    return reporter.AllWereMet() && startWasMet ? 0 : 1;
 }

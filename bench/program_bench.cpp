@@ -1,39 +1,14 @@
 #include "app/frame/main_frame.h"
 #include "app/kadz_app.h"
 #include "diaries.h"
+#include "program_runs.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <fstream>
-
 namespace {
-
-/// Writes the large diary, without the reminders that would wait for an answer.
-QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size)
-{
-    CDiary diary;
-    diary.Load(LargeDiaryFile(size));
-    diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
-    diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
-    diary.events.DeleteAll();
-    const QString path = folder.filePath("LARGE.KDZ");
-    std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
-    return path;
-}
-
-/// From Linux's account of the process.
-double PeakMebibytesOf(const QProcess& process)
-{
-    std::ifstream status("/proc/" + std::to_string(process.processId()) + "/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;)
-        if (word == "VmHWM:")
-            status >> kibibytes;
-    return kibibytes / 1024;
-}
 
 void OpenToPaintedCalendar(benchmark::State& state)
 {
@@ -82,7 +57,7 @@ void MemoryOfTheProgram(benchmark::State& state)
         state.SkipWithError("the program does not start");
     for (auto _ : state)
         QThread::sleep(kSecondsToOpen);
-    state.counters["MiB"] = PeakMebibytesOf(program);
+    state.counters["MiB"] = CostOfProcess(program.processId()).peakMebibytes;
     program.kill();
     program.waitForFinished();
 }

@@ -14,11 +14,15 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 /// Renders an SVG file on demand. Qt's own engine for that is a plugin, which may be missing and knows no palette.
+///
+/// The window manager asks for the program's icon in six sizes, and the toolbar for each icon disabled and enabled:
+/// the file is parsed once for each ink, and a disabled icon is the greyed enabled one.
 class CSvgIconEngine : public QIconEngine
 {
 public:
@@ -37,33 +41,36 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        if (mode == QIcon::Active)
+            mode = QIcon::Normal; // drawn in the same ink
         const auto role = mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::WindowText;
         const QString ink = QApplication::palette().color(QPalette::Active, role).name();
         const QString key = QString("%1 %2 %3x%4 %5").arg(m_path, ink).arg(size.width()).arg(size.height()).arg(mode);
         QPixmap result;
         if (!size.isEmpty() && !QPixmapCache::find(key, &result)) {
-            result = Render(size, ink);
-            if (mode == QIcon::Disabled)
-                result = Greyed(result);
+            result = mode == QIcon::Disabled ? Greyed(pixmap(size, QIcon::Normal, state)) : Render(size, ink);
             QPixmapCache::insert(key, result);
         }
         return result;
     }
 
 private:
-    QPixmap Render(const QSize& size, const QString& ink) const
+    QPixmap Render(const QSize& size, const QString& ink)
     {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QSvgRenderer renderer(file.readAll().replace("currentColor", ink.toLatin1()));
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        std::unique_ptr<QSvgRenderer>& renderer = m_renderers[ink];
+        if (!renderer) {
+            QFile file(m_path);
+            if (!file.open(QIODevice::ReadOnly))
+                return {};
+            renderer = std::make_unique<QSvgRenderer>(file.readAll().replace("currentColor", ink.toLatin1()));
+            renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+        }
         QPixmap result(size);
         result.fill(Qt::transparent);
         QPainter painter(&result);
-        renderer.render(&painter);
+        renderer->render(&painter);
         return result;
     }
 
@@ -82,6 +89,7 @@ private:
     }
 
     QString m_path;
+    std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers; ///< By ink.
 };
 
 } // namespace

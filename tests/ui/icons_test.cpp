@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmapCache>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +31,20 @@ TEST(Icons, EveryFileDrawsAPictureOfItsOwn)
         seen.append(picture);
     }
     EXPECT_FALSE(seen.isEmpty());
+}
+
+TEST(Icons, EachModeDrawsTheSameWhicheverIsAskedFirst)
+{
+    const QIcon icon = LoadIcon("save");
+    const auto picture = [&](QIcon::Mode mode) { return icon.pixmap(24, mode).toImage(); };
+    QPixmapCache::clear();
+    const QImage disabledAlone = picture(QIcon::Disabled);
+    QPixmapCache::clear();
+    const QImage normal = picture(QIcon::Normal);
+    EXPECT_EQ(picture(QIcon::Disabled), disabledAlone);
+    EXPECT_NE(disabledAlone, normal);
+    EXPECT_EQ(picture(QIcon::Active), normal);
+    EXPECT_NE(picture(QIcon::Selected), normal); // in the highlighted text's ink
 }
 
 TEST(Icons, SportsAndMarkersHaveIconsAndStrangersNone)

@@ -1,0 +1,94 @@
+#include "program_runs.h"
+
+#include "diaries.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPollInterval = 20ms;
+constexpr auto kQuietTime = 1s;
+constexpr double kQuietMilliseconds = 1.0; ///< What an idle program may still spend in that time.
+constexpr auto kMaxStartTime = 60s;
+
+} // namespace
+
+QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size)
+{
+    CDiary diary;
+    diary.Load(LargeDiaryFile(size));
+    diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
+    diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
+    diary.events.DeleteAll();
+    const QString path = folder.filePath(QString("LARGE%1.KDZ").arg(size.rides));
+    std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
+    return path;
+}
+
+ProcessCost CostOfProcess(qint64 id)
+{
+    const std::filesystem::path process = "/proc/" + std::to_string(id);
+    ProcessCost cost;
+    std::error_code failure;
+    // The first field is the time on a processor in nanoseconds, exact where /proc/PID/stat counts in ticks.
+    for (const auto& thread : std::filesystem::directory_iterator(process / "task", failure)) {
+        std::ifstream schedstat(thread.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds)
+            cost.cpuMilliseconds += nanoseconds / 1e6;
+    }
+    std::ifstream status(process / "status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:" && status >> cost.residentMebibytes)
+            cost.residentMebibytes /= 1024;
+        else if (word == "VmHWM:" && status >> cost.peakMebibytes)
+            cost.peakMebibytes /= 1024;
+    }
+    return cost;
+}
+
+ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_CONFIG_HOME", configFolder);
+    environment.insert("XDG_RUNTIME_DIR", configFolder);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QApplication::applicationDirPath() + "/" + program, arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error(program.toStdString() + " does not start");
+
+    const auto start = std::chrono::steady_clock::now();
+    auto quietSince = start;
+    ProcessCost cost = CostOfProcess(process.processId());
+    ProcessCost quietFrom = cost;
+    while (std::chrono::steady_clock::now() - quietSince < kQuietTime) {
+        std::this_thread::sleep_for(kPollInterval);
+        if (process.waitForFinished(0) || std::chrono::steady_clock::now() - start > kMaxStartTime) {
+            process.kill();
+            process.waitForFinished();
+            throw std::runtime_error(program.toStdString() + " does not settle");
+        }
+        cost = CostOfProcess(process.processId());
+        if (cost.cpuMilliseconds - quietFrom.cpuMilliseconds > kQuietMilliseconds) {
+            quietSince = std::chrono::steady_clock::now();
+            quietFrom = cost;
+        }
+    }
+    process.kill();
+    process.waitForFinished();
+    return cost;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/large_diary.h"
+
+#include <QString>
+#include <QStringList>
+
+class QTemporaryDir;
+
+/// Writes the large diary into the folder, without the reminders that would wait for an answer, and returns its path.
+QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size);
+
+/// What a program in a process of its own has cost so far.
+struct ProcessCost
+{
+    double cpuMilliseconds = 0; ///< By the scheduler's clock, summed over the threads that are still running.
+    double residentMebibytes = 0;
+    double peakMebibytes = 0;
+};
+
+ProcessCost CostOfProcess(qint64 id);
+
+/// Starts one of the programs beside the benchmark on the X display of the environment, with its settings in
+/// `configFolder`, and returns what it has cost once it has settled: when its processor time has stood still for a
+/// second, which is longer than any of its fixed waits. Throws `std::runtime_error` when it does not settle.
+ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder);

@@ -1,0 +1,134 @@
+#include "start_bench.h"
+
+#include "program_runs.h"
+#include "util/text.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 7;
+
+/// A diary with about so many training entries, most of them rides.
+DiarySize WithEntries(int entries)
+{
+    constexpr int kRidesInEleven = 10; // the other four sports have a fortieth of the rides each
+    return {.rides = entries * kRidesInEleven / 11};
+}
+
+int EntriesOf(const DiarySize& size)
+{
+    return size.rides + 4 * size.otherEntries;
+}
+
+struct Budget
+{
+    std::size_t against; ///< The row that the figures are compared with.
+    double cpu;
+    double memory;
+};
+
+struct Start
+{
+    std::string name;
+    QString program;
+    QStringList arguments;
+    std::optional<Budget> budget;
+    std::vector<ProcessCost> runs;
+};
+
+double Median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
+double MedianCpu(const Start& start)
+{
+    std::vector<double> figures;
+    for (const ProcessCost& run : start.runs)
+        figures.push_back(run.cpuMilliseconds);
+    return Median(figures);
+}
+
+double MedianMemory(const Start& start)
+{
+    std::vector<double> figures;
+    for (const ProcessCost& run : start.runs)
+        figures.push_back(run.residentMebibytes);
+    return Median(figures);
+}
+
+} // namespace
+
+bool IsStartWanted()
+{
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    return filter.empty() || filter == "." || filter == "all" || std::regex_search("Start", std::regex(filter));
+}
+
+bool MeasureStart(std::ostream& out)
+{
+    out << "\n";
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        out << "The start is measured on an X display: run the benchmark under xvfb-run, as `make bench` does.\n";
+        return true;
+    }
+    const QTemporaryDir folder;
+    const DiarySize twenty = WithEntries(20000);
+    const DiarySize sixtyFour = WithEntries(64000);
+    constexpr std::size_t kEmptyWindow = 0;
+    constexpr std::size_t kPlainShell = 1;
+    std::vector<Start> starts = {
+        {"an empty Qt 6 window", "kadenzo_empty_window", {}},
+        {"a plain Qt shell of menus, toolbar and status bar", "kadenzo_empty_window", {"--shell"}},
+        {"Kadenzo, no file", "kadenzo", {}, Budget{kPlainShell, 1.2, 1.1}},
+        {Printf("Kadenzo, a diary of %d entries", EntriesOf(twenty)),
+         "kadenzo",
+         {WriteLargeDiary(folder, twenty)},
+         Budget{kEmptyWindow, 3.0, 1.5}},
+        {Printf("Kadenzo, a diary of %d entries", EntriesOf(sixtyFour)),
+         "kadenzo",
+         {WriteLargeDiary(folder, sixtyFour)}},
+    };
+    try {
+        for (int round = 0; round < kRounds; ++round)
+            for (Start& start : starts)
+                start.runs.push_back(RunUntilSettled(start.program, start.arguments, folder.path()));
+    } catch (const std::runtime_error& error) {
+        out << "The start could not be measured: " << error.what() << ".\n";
+        return false;
+    }
+
+    out << Printf("| Start to a settled window, median of %d interleaved rounds | CPU | × | Resident memory | × | "
+                  "Budget | |\n|---|--:|--:|--:|--:|---|---|\n",
+                  kRounds);
+    const double baseCpu = MedianCpu(starts[kEmptyWindow]);
+    const double baseMemory = MedianMemory(starts[kEmptyWindow]);
+    bool allMet = true;
+    for (const Start& start : starts) {
+        const double cpu = MedianCpu(start);
+        const double memory = MedianMemory(start);
+        std::string budget;
+        std::string verdict;
+        if (start.budget) {
+            const Start& yardstick = starts[start.budget->against];
+            const bool met = cpu <= start.budget->cpu * MedianCpu(yardstick) &&
+                             memory <= start.budget->memory * MedianMemory(yardstick);
+            allMet &= met;
+            budget = Printf("%.1f× the CPU and %.1f× the memory of %s", start.budget->cpu, start.budget->memory,
+                            start.budget->against == kEmptyWindow ? "the empty window" : "the shell");
+            verdict = met ? "met" : "**missed**";
+        }
+        out << Printf("| %s | %.1f ms | %.2f× | %.1f MiB | %.2f× | %s | %s |\n", start.name.c_str(), cpu, cpu / baseCpu,
+                      memory, memory / baseMemory, budget.c_str(), verdict.c_str());
+    }
+    return allMet;
+}
