@@ -86,6 +86,11 @@ void WriteExport(CDiary& diary, const QString& path)
     progress(FileStep::Done);
 }
 
+QString TextOf(Msg message)
+{
+    return QString::fromStdU16String(Message(message).text.characters);
+}
+
 QString ReasonOf(const CSaveError& error)
 {
     return QString::fromLocal8Bit(error.code().message().c_str());
@@ -101,8 +106,7 @@ QString DescribeFailedSave(const QString& path, const CSaveError& error)
 {
     if (error.GetStage() == CSaveError::Stage::Writing)
         return DescribeFailedWrite(path, error);
-    const QString failed = QString::fromStdU16String(Message(Msg::FailedToOpenFile).text.characters);
-    return failed + "\n" + path + "\n" + ReasonOf(error) + ".";
+    return TextOf(Msg::FailedToOpenFile) + "\n" + path + "\n" + ReasonOf(error) + ".";
 }
 
 Message DescribeDamagedList(const CArchiveError& error)
@@ -157,12 +161,18 @@ bool LoadDiaryFile(CDiary& diary, const QString& path)
 
 bool SaveDiaryFile(CDiary& diary, const QString& path, SaveMode mode)
 {
+    // The user did not ask for an autosave, and must not take its messages for those of a save.
+    const bool isAutosave = mode != SaveMode::Normal;
     try {
-        if (!WriteDiary(diary, path, mode))
-            ShowMessageBox(Msg::BackupFailed);
+        if (!WriteDiary(diary, path, mode)) {
+            if (isAutosave)
+                ShowMessageBox(Displayed("The autosave saved the diary, but:\n" + TextOf(Msg::BackupFailed)));
+            else
+                ShowMessageBox(Msg::BackupFailed);
+        }
         return true;
     } catch (const CSaveError& error) {
-        const QString prefix = mode == SaveMode::Normal ? QString() : "The autosave failed.\n";
+        const QString prefix = isAutosave ? "The autosave failed.\n" : QString();
         ShowMessageBox(Displayed(prefix + DescribeFailedSave(path, error)), BoxIcon::Stop);
         return false;
     }

@@ -48,7 +48,7 @@ bool MayTake(SaveStep step)
 }
 
 /// A missing source counts as moved.
-bool Rename(const fs::path& from, const fs::path& to)
+bool MoveBackup(const fs::path& from, const fs::path& to)
 {
     return (MayTake(SaveStep::Rename) && rename(from.c_str(), to.c_str()) == 0) || errno == ENOENT;
 }
@@ -174,7 +174,7 @@ bool MoveBackupsUp(const fs::path& diary, int level)
         ++gap;
     bool succeeded = true;
     for (int number = gap; number > 1; --number)
-        succeeded = Rename(BackupPath(diary, number - 1), BackupPath(diary, number)) && succeeded;
+        succeeded = MoveBackup(BackupPath(diary, number - 1), BackupPath(diary, number)) && succeeded;
     return succeeded;
 }
 
@@ -243,7 +243,8 @@ bool RotateBackups(const fs::path& diary, int level)
     bool succeeded = LinkOrCopy(FollowLinks(diary), pending);
     if (succeeded) {
         const bool movedUp = MoveBackupsUp(diary, level);
-        succeeded = Rename(pending, newest) && movedUp;
+        // Strictly, unlike the older backups: without the pending one there is no backup 1.
+        succeeded = MayTake(SaveStep::Rename) && rename(pending.c_str(), newest.c_str()) == 0 && movedUp;
     }
     fs::remove(pending, error);
     return succeeded;
