@@ -295,7 +295,7 @@ TEST_F(EntryDialogs, WeightSetsAreCheckedAddedMovedAndReplaced)
         refused({Msg::ValueOutOfRange, "Repetations", "0 and 20"}, "repetitions", "12");
         refused({Msg::ErrorReadingTime, "Set"}, "setTime", "1:30\t\n");
         ui.ExpectFocus("trainingType").Click("Add to end").Choose("trainingType", "Pull-up").ExpectDisabled({"weight"});
-        ui.ExpectText("weight", "");
+        ui.ExpectText("weight", "").Screenshot("set-without-weights");
         ui.Click("Add to top").PickRow("sets", 3).ExpectDisabled({"Edit"}).PickRow("sets", 2).ExpectDisabled({"Down"});
         ui.Click("Edit").ExpectDisabled({"Add to end"}).Type("repetitions", "8").Click("Replace");
         ui.PickRow("sets", 2).Click("Up").PickRow("sets", 0).ExpectDisabled({"Up"}).Click("Down");

@@ -117,7 +117,7 @@ TEST_F(Trailseek, FindsTheTrailsOfFittingRidesAndKeepsItsLimits)
         ui.Choose("time", "Use elapsed time").Click("Search").ExpectText("count", "1 trail found");
         ui.Choose("time", "Use exercise time").Check("selectedOnly").Click("Search");
         ui.ExpectText("count", "1 trail found").ExpectText("maxTime", "2:00:00");
-        ui.Type("minTime", "30:00\t").ExpectText("minTime", "0:30:00").Click("Close");
+        ui.Type("minTime", "30:00\t").ExpectText("minTime", "0:30:00").Screenshot("trailseek-times").Click("Close");
     });
     const TrailseekCriteria saved(diary.settings);
     EXPECT_EQ(saved.seconds.max, 7200.0f);

@@ -104,7 +104,7 @@ TEST_F(GoalDialogs, OnlyAWeeklyGoalNamesTheWeeksOfItsDates)
         CGoal& goal = build.Goal("Spring", type, CDate(2, 3, 2026), CDate(31, 5, 2026), 100.0f, racer);
         Drive(CGoalDlg(nullptr, diary, goal), [&](Driver& ui) {
             ui.ExpectText("fromWeek", week).Type("from", "5.3.2026").Keys("\t").ExpectText("fromWeek", week);
-            ui.Click("Cancel");
+            ui.Screenshot("goal-weeks-" + std::to_string(static_cast<int>(type))).Click("Cancel");
         });
     }
 }

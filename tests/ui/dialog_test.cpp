@@ -145,7 +145,7 @@ TEST_F(Dialog, TheWeekdayIsThatOfTheDateTypedAndEmptyWithoutOne)
             {"5.3.2026", "Thursday"}, {"31.6.24", ""}, {"6.3.2026", "Friday"}, {"", ""}, {"next week", ""}};
         for (const auto& [date, weekday] : cases)
             ui.Type("date", date).ExpectText("weekday", weekday);
-        ui.Click("Cancel");
+        ui.Type("date", "31.6.24").Screenshot("weekday-unreadable").Click("Cancel");
     });
 }
 
