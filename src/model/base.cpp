@@ -52,6 +52,11 @@ CBase& CBase::operator=(const CBase& other)
 
 bool CBase::IsSameObject(const CBase& other) const
 {
+    return HoldsTheSameAs(other);
+}
+
+bool CBase::HoldsTheSameAs(const CBase& other) const
+{
     return m_id == other.m_id && GetCreatedDate() == other.GetCreatedDate() &&
            StoredContent(*this) == StoredContent(other);
 }

@@ -58,6 +58,8 @@ public:
     void Export(CExportWriter& out) const override;
 
 protected:
+    /// The same id and creation date, and the same stored beyond the stamp and the selection.
+    bool HoldsTheSameAs(const CBase& other) const;
     std::uint8_t GetSelectedByte() const { return m_selected; }
     void SetSelectedByte(std::uint8_t value) { m_selected = value; }
 

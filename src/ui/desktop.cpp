@@ -56,8 +56,8 @@ bool OpenWithDesktop(const QString& file)
         return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     if (process->state() == QProcess::NotRunning)
         return false;
-    QObject::connect(process.get(), &QProcess::finished, process.get(), &QObject::deleteLater);
-    process.release();
+    QProcess* running = process.release();
+    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
     return true;
 }
 

@@ -49,7 +49,7 @@ TEST_F(ViewReport, GoesToTheViewerAndElseIntoAWindowOfItsOwnThatSaysWhy)
         if (test.why)
             ExpectDialog([](Driver& ui) {
                 EXPECT_EQ(ui.Title(), "View KADZ.TXT");
-                ui.ExpectText("text", "Weekday report\nMonday   1\n").Click("Close");
+                ui.ExpectText("text", "Weekday report\nMonday   1\n").Screenshot("view-report").Click("Close");
             });
 
         ViewReportFile(report);

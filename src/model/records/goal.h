@@ -79,7 +79,7 @@ public:
     void SetMarker(std::uint16_t marker) { m_marker = marker; }
 
     /// Unlike an object, a goal is the same only when it holds the same.
-    bool IsSameObject(const CBase& other) const override { return CBase::IsSameObject(other); }
+    bool IsSameObject(const CBase& other) const override { return HoldsTheSameAs(other); }
 
     bool TestFlag(GoalFlag flag) const { return (m_flags & static_cast<std::uint8_t>(flag)) != 0; }
     void SetFlag(GoalFlag flag, bool on);

@@ -7,19 +7,28 @@
 
 namespace {
 
-/// A report's lines are this long.
+/// A report's lines are this long, and a page of it this high.
 constexpr int kReportColumns = 78;
 constexpr int kReportLines = 28;
+constexpr QSize kSmallestScreen{1366, 768};
 
 QRect AvailableScreen(const QWidget* parent)
 {
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+    return screen ? screen->availableGeometry() : QRect(QPoint(), kSmallestScreen);
 }
 
-/// As wide and as high as a page of a report, but no more than most of the screen, so that Close stays in sight.
+/// A page of a report, but no more than most of the screen, so that Close stays in sight.
+int ReportLinesOn(const QRect& screen)
+{
+    const int lineHeight = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont)).lineSpacing();
+    return std::clamp(screen.height() * 3 / 5 / lineHeight, 5, kReportLines);
+}
+
+/// As wide as a report's lines, within most of the screen; the lines are never broken.
 void ShapeForColumns(QPlainTextEdit& view, const QRect& screen)
 {
+    view.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view.setLineWrapMode(QPlainTextEdit::NoWrap);
     const int margins = 2 * (view.frameWidth() + static_cast<int>(view.document()->documentMargin()));
     const int width = view.fontMetrics().horizontalAdvance(QString(kReportColumns, u'0')) + margins +
@@ -32,16 +41,12 @@ void ShapeForColumns(QPlainTextEdit& view, const QRect& screen)
 CTextViewDlg::CTextViewDlg(QWidget* parent, const std::string& title, std::string text, Shape shape)
     : CDialog(parent, "View " + title), m_text(std::move(text))
 {
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const QRect screen = AvailableScreen(parent);
-    const int lines = std::clamp(screen.height() * 3 / 5 / QFontMetrics(fixed).lineSpacing(), 5, kReportLines);
-    QPlainTextEdit* view = NotesView("text", m_text, shape == Shape::Columns ? lines : 14);
-    if (shape == Shape::Columns) {
-        view->setFont(fixed);
+    QPlainTextEdit* view = NotesView("text", m_text, shape == Shape::Columns ? ReportLinesOn(screen) : 14);
+    if (shape == Shape::Columns)
         ShapeForColumns(*view, screen);
-    } else {
+    else
         SetLeastWidth(*view, 56);
-    }
     SetBody(Column{view, CloseButton()});
     FocusControl("Close");
 }
