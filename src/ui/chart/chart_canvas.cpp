@@ -123,11 +123,18 @@ void CChartCanvas::Fill(const QRectF& shape, const QColor& colour, Qt::BrushStyl
         if (radius > 0)
             m_painter.drawRoundedRect(shape, radius, radius);
         else
-            m_painter.drawRect(shape);
+            m_painter.fillRect(shape, brush);
     };
-    if (pattern != Qt::SolidPattern)
-        fill(Blend(colour, m_background, 0.6));
-    fill(QBrush(colour, pattern));
+    if (pattern == Qt::SolidPattern) {
+        fill(colour);
+        return;
+    }
+    // One tile of pale ground and hatching is many times quicker to repeat than a pattern over a ground.
+    constexpr int kTile = 16;
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Blend(colour, m_background, 0.6));
+    QPainter(&tile).fillRect(tile.rect(), QBrush(colour, pattern));
+    fill(QBrush(tile));
 }
 
 qreal CChartCanvas::TextHeight(TextRole role) const
