@@ -156,7 +156,7 @@ TEST(ChartView, AChartWithoutDataSaysSoInPlaceOfItsAxes)
     EXPECT_THAT(TextsOf({.title = "T", .series = {{.values = {0, 0}}}}), testing::Contains("0"));
 }
 
-TEST(ChartView, BarsOfASeriesWhoseColourIsTakenAreHatched)
+TEST(ChartView, BarsOfASeriesWhoseColourIsTakenAreStriped)
 {
     for (const ChartType type : {ChartType::Bars, ChartType::Bars3D}) {
         const Chart chart{
