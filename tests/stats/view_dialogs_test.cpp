@@ -148,6 +148,20 @@ TEST_F(ViewDialogs, AnotherSportBringsItsOwnYearsAndQuantities)
     });
 }
 
+TEST_F(ViewDialogs, TheTableGrowsWithTheWindowAsWellAsTheChart)
+{
+    build.Ride({.date = CDate(1, 6, 2026)});
+    Drive(CWeeklyDataDlg(nullptr, host), [](Driver& ui) {
+        const int chart = ui.Find("chart").height();
+        const int grid = ui.Find("grid").height();
+        ui.Window().resize(ui.Window().width(), ui.Window().height() + 300);
+        QApplication::processEvents();
+        EXPECT_GT(ui.Find("grid").height() - grid, 100);
+        EXPECT_GT(ui.Find("chart").height() - chart, 100);
+        ui.Click("Close");
+    });
+}
+
 TEST_F(ViewDialogs, TooManyYearsAreReducedWithAMessage)
 {
     for (int year = 2013; year <= 2026; ++year)

@@ -156,18 +156,19 @@ TEST(ChartView, AChartWithoutDataSaysSoInPlaceOfItsAxes)
     EXPECT_THAT(TextsOf({.title = "T", .series = {{.values = {0, 0}}}}), testing::Contains("0"));
 }
 
-TEST(ChartView, BarsOfASeriesWhoseColourIsTakenAreHatched)
+TEST(ChartView, BarsOfASeriesWhoseColourIsTakenAreStriped)
 {
     for (const ChartType type : {ChartType::Bars, ChartType::Bars3D}) {
         const Chart chart{
             .type = type, .series = {{"a", ChartColour::Red, {5}}, {"b", ChartColour::Red, {5}}}, .labels = {"x"}};
-        const QImage row = Picture(chart).copy(0, 300, 640, 1);
-        const QRect bars = ColouredPart(row);
+        const QImage band = Picture(chart).copy(0, 250, 640, 60);
+        const QRect bars = ColouredPart(band.copy(0, 0, 640, 1));
+        const QColor full = band.pixelColor(bars.left() + 1, 0);
         int fullInFirst = 0;
         int fullInSecond = 0;
-        for (int x = bars.left(); x <= bars.right(); ++x)
-            (x < bars.center().x() ? fullInFirst : fullInSecond) +=
-                row.pixelColor(x, 0) == row.pixelColor(bars.left(), 0);
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = bars.left(); x <= bars.right(); ++x)
+                (x < bars.center().x() ? fullInFirst : fullInSecond) += band.pixelColor(x, y) == full;
         EXPECT_LT(fullInSecond, fullInFirst / 2);
     }
 }

@@ -245,22 +245,25 @@ void CMonthPainter::DrawTotals()
     m_painter.setFont(m_style.dataFont);
     const QRect whole = m_layout.GetTotalsRoom();
     const int lineCount = static_cast<int>(starts.size());
+    const auto endOf = [&](int line) { return line + 1 < lineCount ? starts[line + 1] : totals.size(); };
+
+    // The room that each total has to spare on its line; all lines show icons or none does.
+    std::vector<int> spares;
+    for (int line = 0; line < lineCount; ++line) {
+        int spare = whole.width();
+        for (std::size_t index = starts[line]; index < endOf(line); ++index)
+            spare -= WidthOf(ToQt(totals[index].text));
+        spares.push_back(spare / static_cast<int>(endOf(line) - starts[line]));
+    }
+    const int leastSpare = std::ranges::min(spares);
+    const int iconWidth = IsOnScreen() && leastSpare >= m_dataHeight + kGap + kLeastGap ? m_dataHeight + kGap : 0;
 
     for (int line = 0; line < lineCount; ++line) {
-        const std::size_t first = starts[line];
-        const std::size_t end = line + 1 < lineCount ? starts[line + 1] : totals.size();
         QRect room = whole;
         room.setTop(whole.top() + whole.height() * line / lineCount);
         room.setBottom(whole.top() + whole.height() * (line + 1) / lineCount - 1);
-
-        int spare = room.width();
-        for (std::size_t index = first; index < end; ++index)
-            spare -= WidthOf(ToQt(totals[index].text));
-        spare /= static_cast<int>(end - first);
-        const int iconWidth = IsOnScreen() && spare >= m_dataHeight + kGap + kLeastGap ? m_dataHeight + kGap : 0;
-        const int gap = std::clamp(spare - iconWidth, kLeastGap, kWidestGap);
-
-        for (std::size_t index = first; index < end; ++index) {
+        const int gap = std::clamp(spares[line] - iconWidth, kLeastGap, kWidestGap);
+        for (std::size_t index = starts[line]; index < endOf(line); ++index) {
             const CMonthGrid::Total& total = totals[index];
             const QString text = ToQt(total.text);
             if (iconWidth + WidthOf(text) > room.width())

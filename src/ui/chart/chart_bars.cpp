@@ -45,6 +45,14 @@ std::vector<Box> LayOutBoxes(const CChartCanvas& canvas, const Chart& chart, con
     const double width = filled / static_cast<double>(arrangement.lanes);
     const auto snap = [&](QPointF p) { return QPointF(canvas.Snap(p.x()), canvas.Snap(p.y())); };
 
+    // Found once for each series: a series' pattern depends on all those before it.
+    std::vector<Qt::BrushStyle> patterns;
+    std::vector<QColor> seriesColours;
+    for (std::size_t series = 0; series < chart.series.size(); ++series) {
+        patterns.push_back(canvas.SeriesPattern(chart, series));
+        seriesColours.push_back(canvas.SeriesColour(chart, series));
+    }
+
     std::vector<Box> boxes;
     for (const BarSpan& bar : BarSpans(chart)) {
         const auto lane = static_cast<double>(bar.series % arrangement.lanes);
@@ -56,9 +64,8 @@ std::vector<Box> LayOutBoxes(const CChartCanvas& canvas, const Chart& chart, con
             front = sharp;
         const std::size_t row = arrangement.rows - 1 - bar.series % arrangement.rows;
         const QColor colour = canvas.PointColour(chart, bar.series, bar.point);
-        const bool isSeriesColour = colour == canvas.SeriesColour(chart, bar.series);
-        boxes.push_back(
-            {front, row, colour, isSeriesColour ? canvas.SeriesPattern(chart, bar.series) : Qt::SolidPattern});
+        const bool isSeriesColour = colour == seriesColours[bar.series];
+        boxes.push_back({front, row, colour, isSeriesColour ? patterns[bar.series] : Qt::SolidPattern});
     }
     return boxes;
 }

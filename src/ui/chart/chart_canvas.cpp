@@ -102,7 +102,7 @@ QPen CChartCanvas::SeriesPen(const Chart& chart, std::size_t series) const
 
 Qt::BrushStyle CChartCanvas::SeriesPattern(const Chart& chart, std::size_t series) const
 {
-    static constexpr std::array kPatterns{Qt::SolidPattern, Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern};
+    static constexpr std::array kPatterns{Qt::SolidPattern, Qt::HorPattern, Qt::VerPattern, Qt::CrossPattern};
     return kPatterns[RepeatsOf(chart, series) % kPatterns.size()];
 }
 
@@ -123,11 +123,26 @@ void CChartCanvas::Fill(const QRectF& shape, const QColor& colour, Qt::BrushStyl
         if (radius > 0)
             m_painter.drawRoundedRect(shape, radius, radius);
         else
-            m_painter.drawRect(shape);
+            m_painter.fillRect(shape, brush);
     };
-    if (pattern != Qt::SolidPattern)
-        fill(Blend(colour, m_background, 0.6));
-    fill(QBrush(colour, pattern));
+    if (pattern == Qt::SolidPattern) {
+        fill(colour);
+        return;
+    }
+    fill(Blend(colour, m_background, 0.6));
+    if (radius > 0 || (pattern != Qt::HorPattern && pattern != Qt::VerPattern)) {
+        fill(QBrush(colour, pattern));
+        return;
+    }
+    // Stripes of plain fills: a pattern brush takes many times as long over a tall bar.
+    const qreal line = std::max(Snap(1.0), m_pixel);
+    const qreal step = 3 * line;
+    if (pattern == Qt::HorPattern)
+        for (qreal y = shape.bottom() - line; y >= shape.top(); y -= step)
+            m_painter.fillRect(QRectF(shape.left(), y, shape.width(), line), colour);
+    else
+        for (qreal x = shape.left(); x + line <= shape.right(); x += step)
+            m_painter.fillRect(QRectF(x, shape.top(), line, shape.height()), colour);
 }
 
 qreal CChartCanvas::TextHeight(TextRole role) const

@@ -32,9 +32,9 @@ public:
     QColor PointColour(const Chart& chart, std::size_t series, std::size_t point) const;
     /// Broken where the colours have run out and an earlier series has the same.
     QPen SeriesPen(const Chart& chart, std::size_t series) const;
-    /// For bars, in the same case: hatched.
+    /// For bars, in the same case: striped.
     Qt::BrushStyle SeriesPattern(const Chart& chart, std::size_t series) const;
-    /// Fills the shape with the colour, or hatches it in that colour on a pale ground.
+    /// Fills the shape with the colour, or stripes it in that colour on a pale ground.
     void Fill(const QRectF& shape, const QColor& colour, Qt::BrushStyle pattern, qreal radius = 0);
 
     qreal TextHeight(TextRole role = TextRole::Label) const;
