@@ -148,8 +148,7 @@ TEST_F(ReportRunner, AFileThatCannotOrMustNotBeWrittenIsReportedAndNotShown)
     };
     const std::string missing = TempPath("missing/a.txt").toStdString();
     run(TempPath("missing/a.txt"), "Error opening report file " + missing + ".\nNo such file or directory.");
-    run("/dev/full", "Could not write /dev/full.\nNo space left on device.\n\n"
-                     "An earlier file of that name is left as it was.");
+    run("/dev/full", "Could not write /dev/full.\nNo space left on device.");
     run(host.diaryFile, "Error opening report file " + host.diaryFile.toStdString() + ".");
     EXPECT_FALSE(QFile::exists(host.diaryFile));
     EXPECT_TRUE(desktop.launches.empty());
