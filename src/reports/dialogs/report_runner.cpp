@@ -82,8 +82,8 @@ bool IsSpecialFile(const QString& path)
 }
 
 /// The earlier file stays as it was whenever the new report is not written whole: a new one is written beside it and
-/// takes its name only at the end, and an appended report is cut off again. Only where no file can be made beside it
-/// is it overwritten in place, which is better than no report at all.
+/// takes its name only at the end, and an appended report is cut off again. Only in a folder that the user may not
+/// write is the file overwritten in place, which is better than no report at all.
 class CReportFile
 {
 public:
@@ -98,7 +98,7 @@ public:
             if (m_replacement->open(QFile::WriteOnly | QFile::Unbuffered))
                 return std::nullopt;
             const QFileInfo earlier(m_path);
-            if (!earlier.isFile() || !earlier.isWritable())
+            if (!earlier.isFile() || !earlier.isWritable() || QFileInfo(earlier.absolutePath()).isWritable())
                 return WriteFailure{WriteFailure::Stage::Opening, m_replacement->errorString()};
             m_replacement.reset();
             m_earlierExists = false; // it is cut off at once

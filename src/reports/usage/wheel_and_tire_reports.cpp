@@ -6,6 +6,8 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kBikeWidth = 20;
