@@ -186,6 +186,8 @@ TEST_F(ReportRunner, AReportThatDoesNotFitLeavesTheEarlierFileAsItWas)
         Run(Report::BikeEntryFull, [&](Driver& ui) { ui.Check("append", append).Click("OK"); });
         EXPECT_EQ(Read(defaultFile), Readable(earlier)) << append;
     }
+    ExpectMessage(Displayed("Could not write " + TempPath("new.txt") + ".\nFile too large."));
+    Run(Report::BikeEntryFull, [&](Driver& ui) { ui.Type("fileName", "new.txt").Click("OK"); });
     EXPECT_EQ(QDir(TempPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"KADZ.TXT"});
     EXPECT_TRUE(desktop.launches.empty());
 }
