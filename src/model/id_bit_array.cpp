@@ -18,11 +18,6 @@ std::uint16_t BitOf(Id id)
 
 } // namespace
 
-bool CIDBitArray::IsSet(Id id) const
-{
-    return id != 0 && WordOf(id) < m_words.size() && (m_words[WordOf(id)] & BitOf(id));
-}
-
 void CIDBitArray::SetBit(Id id, bool on)
 {
     if (id == 0 || IsSet(id) == on)

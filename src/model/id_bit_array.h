@@ -8,7 +8,12 @@ class CIDBitArray
 public:
     static constexpr std::string_view kClassName = "CIDBitArray";
 
-    bool IsSet(Id id) const;
+    /// In the header: a report asks it for every ride and every piece of equipment.
+    bool IsSet(Id id) const
+    {
+        const std::size_t word = id / 2;
+        return id != 0 && word < m_words.size() && (m_words[word] & (1U << (id % 2))) != 0;
+    }
     /// Id 0 is never a member.
     void SetBit(Id id, bool on);
     /// Empties the set, which keeps its size.

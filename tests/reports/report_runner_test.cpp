@@ -148,8 +148,7 @@ TEST_F(ReportRunner, AFileThatCannotOrMustNotBeWrittenIsReportedAndNotShown)
     };
     const std::string missing = TempPath("missing/a.txt").toStdString();
     run(TempPath("missing/a.txt"), "Error opening report file " + missing + ".\nNo such file or directory.");
-    run("/dev/full", "Could not write /dev/full.\nNo space left on device.\n\n"
-                     "An earlier file of that name is left as it was.");
+    run("/dev/full", "Could not write /dev/full.\nNo space left on device.");
     run(host.diaryFile, "Error opening report file " + host.diaryFile.toStdString() + ".");
     EXPECT_FALSE(QFile::exists(host.diaryFile));
     EXPECT_TRUE(desktop.launches.empty());
@@ -187,6 +186,8 @@ TEST_F(ReportRunner, AReportThatDoesNotFitLeavesTheEarlierFileAsItWas)
         Run(Report::BikeEntryFull, [&](Driver& ui) { ui.Check("append", append).Click("OK"); });
         EXPECT_EQ(Read(defaultFile), Readable(earlier)) << append;
     }
+    ExpectMessage(Displayed("Could not write " + TempPath("new.txt") + ".\nFile too large."));
+    Run(Report::BikeEntryFull, [&](Driver& ui) { ui.Type("fileName", "new.txt").Click("OK"); });
     EXPECT_EQ(QDir(TempPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"KADZ.TXT"});
     EXPECT_TRUE(desktop.launches.empty());
 }

@@ -70,6 +70,8 @@ struct WriteFailure
 
     Stage stage;
     QString reason;
+    /// Whether a file of that name was there before and still holds what it held.
+    bool earlierKept = false;
 };
 
 /// Whether the file is not one to be replaced by another, such as a device.
@@ -80,62 +82,65 @@ bool IsSpecialFile(const QString& path)
 }
 
 /// The earlier file stays as it was whenever the new report is not written whole: a new one is written beside it and
-/// takes its name only at the end, and an appended report is cut off again.
+/// takes its name only at the end, and an appended report is cut off again. Only in a folder that the user may not
+/// write is the file overwritten in place, which is better than no report at all.
 class CReportFile
 {
 public:
     explicit CReportFile(const ReportFile& target)
-    {
-        if (target.append || IsSpecialFile(target.path)) {
-            m_file = std::make_unique<QFile>(target.path);
-            m_append = target.append;
-        } else {
-            auto replacement = std::make_unique<QSaveFile>(target.path);
-            // Where no file can be made beside it, writing in place is better than no report at all.
-            replacement->setDirectWriteFallback(true);
-            m_file = std::move(replacement);
-        }
-    }
+        : m_path(target.path), m_append(target.append), m_earlierExists(QFileInfo::exists(target.path))
+    {}
 
     std::optional<WriteFailure> Open()
     {
-        const QIODevice::OpenMode mode = m_append ? QFile::Append : QFile::WriteOnly;
-        if (!m_file->open(mode | QFile::Unbuffered))
-            return WriteFailure{WriteFailure::Stage::Opening, m_file->errorString()};
-        m_earlierSize = m_file->size();
+        if (!m_append && !IsSpecialFile(m_path)) {
+            m_replacement.emplace(m_path);
+            if (m_replacement->open(QFile::WriteOnly | QFile::Unbuffered))
+                return std::nullopt;
+            const QFileInfo earlier(m_path);
+            if (!earlier.isFile() || !earlier.isWritable() || QFileInfo(earlier.absolutePath()).isWritable())
+                return WriteFailure{WriteFailure::Stage::Opening, m_replacement->errorString()};
+            m_replacement.reset();
+            m_earlierExists = false; // it is cut off at once
+        }
+        m_inPlace.emplace(m_path);
+        if (!m_inPlace->open((m_append ? QFile::Append : QFile::WriteOnly) | QFile::Unbuffered))
+            return WriteFailure{WriteFailure::Stage::Opening, m_inPlace->errorString()};
+        m_earlierSize = m_inPlace->size();
         return std::nullopt;
     }
 
-    QFileDevice& Device() { return *m_file; }
+    QFileDevice& Device() { return m_replacement ? static_cast<QFileDevice&>(*m_replacement) : *m_inPlace; }
 
-    std::optional<WriteFailure> Finish(const QString& writeFailure)
+    /// Puts the new report in place, or takes back what was written of it.
+    std::optional<WriteFailure> Finish(QString failure)
     {
-        if (auto* replacement = dynamic_cast<QSaveFile*>(m_file.get())) {
-            if (!writeFailure.isEmpty()) {
-                replacement->cancelWriting();
-                return WriteFailure{WriteFailure::Stage::Writing, writeFailure};
-            }
-            if (!replacement->commit())
-                return WriteFailure{WriteFailure::Stage::Writing, replacement->errorString()};
-            return std::nullopt;
+        if (m_replacement) {
+            if (!failure.isEmpty())
+                m_replacement->cancelWriting();
+            else if (!m_replacement->commit())
+                failure = m_replacement->errorString();
+        } else {
+            if (failure.isEmpty() && !m_inPlace->flush())
+                failure = m_inPlace->errorString();
+            if (!failure.isEmpty() && m_append)
+                m_inPlace->resize(m_earlierSize);
+            m_inPlace->close();
+            if (failure.isEmpty() && m_inPlace->error() != QFile::NoError)
+                failure = m_inPlace->errorString();
         }
-        auto& file = static_cast<QFile&>(*m_file);
-        QString failure = writeFailure;
-        if (failure.isEmpty() && !file.flush())
-            failure = file.errorString();
-        if (!failure.isEmpty() && m_append)
-            file.resize(m_earlierSize);
-        file.close();
-        if (failure.isEmpty() && file.error() != QFile::NoError)
-            failure = file.errorString();
-        if (!failure.isEmpty())
-            return WriteFailure{WriteFailure::Stage::Writing, failure};
-        return std::nullopt;
+        if (failure.isEmpty())
+            return std::nullopt;
+        const bool earlierKept = m_earlierExists && (m_replacement || m_append);
+        return WriteFailure{WriteFailure::Stage::Writing, failure, earlierKept};
     }
 
 private:
-    std::unique_ptr<QFileDevice> m_file;
-    bool m_append = false;
+    QString m_path;
+    bool m_append;
+    bool m_earlierExists;
+    std::optional<QSaveFile> m_replacement;
+    std::optional<QFile> m_inPlace;
     qint64 m_earlierSize = 0;
 };
 
@@ -161,8 +166,10 @@ std::optional<WriteFailure> TryToWrite(CDiaryHost& host, const ReportFile& targe
 void ReportFailure(const QString& path, const WriteFailure& failure)
 {
     if (failure.stage == WriteFailure::Stage::Writing) {
-        const QString text = "Could not write %1.\n%2.\n\nAn earlier file of that name is left as it was.";
-        ShowMessageBox(Displayed(text.arg(path, failure.reason)), BoxIcon::Stop);
+        QString text = QString("Could not write %1.\n%2.").arg(path, failure.reason);
+        if (failure.earlierKept)
+            text += "\n\nAn earlier file of that name is left as it was.";
+        ShowMessageBox(Displayed(text), BoxIcon::Stop);
         return;
     }
     Message message(Msg::ErrorOpeningReportFile, Displayed(path));

@@ -30,6 +30,29 @@ std::unordered_map<Id, std::vector<const Entry*>> GroupByObject(const std::vecto
     return groups;
 }
 
+/// The rides by each id that `ids` gives them, in the order given: what `RidesWhere` gives for each id, in a single
+/// pass over the rides, which matters when a large diary does not fit in the processor's cache. A ride that gives an id
+/// twice is in its group once.
+template <class Ids>
+std::unordered_map<Id, Rides> GroupRidesBy(const Rides& rides, Ids ids)
+{
+    std::unordered_map<Id, Rides> groups;
+    for (const CBikeEntry* ride : rides) {
+        for (const Id id : ids(*ride))
+            if (Rides& group = groups[id]; group.empty() || group.back() != ride)
+                group.push_back(ride);
+    }
+    return groups;
+}
+
+/// Empty for an id that is in no group.
+inline const Rides& GroupOf(const std::unordered_map<Id, Rides>& groups, Id id)
+{
+    static const Rides kNone;
+    const auto found = groups.find(id);
+    return found == groups.end() ? kNone : found->second;
+}
+
 /// What an accumulator of rides has come to, in the diary's units.
 struct RideTotals
 {

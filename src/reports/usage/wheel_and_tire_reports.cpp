@@ -6,6 +6,8 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kBikeWidth = 20;
@@ -138,10 +140,14 @@ void WriteTireTotals(CReportText& out, const CSetup& setup, const CTire& tire, c
 void WriteWheelUsageReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
 {
     const Rides selected = SelectedInOrder(diary.bikeEntries, options.order);
+    const auto onWheelAt = [&selected](WheelPosition position) {
+        return GroupRidesBy(selected,
+                            [position](const CBikeEntry& ride) { return std::array{ride.GetWheelId(position)}; });
+    };
+    const std::unordered_map<Id, Rides> front = onWheelAt(WheelPosition::Front);
+    const std::unordered_map<Id, Rides> back = onWheelAt(WheelPosition::Back);
     for (const CWheel& wheel : diary.wheels) {
-        const WheelPosition position = PositionOf(wheel);
-        const Rides rides =
-            RidesWhere(selected, [&](const CBikeEntry* ride) { return ride->GetWheelId(position) == wheel.GetId(); });
+        const Rides& rides = GroupOf(PositionOf(wheel) == WheelPosition::Front ? front : back, wheel.GetId());
         WriteWheelHead(out, diary, wheel);
         if (rides.empty()) {
             WriteUnused(out, "wheel");
@@ -157,9 +163,12 @@ void WriteWheelUsageReport(CReportText& out, const CDiary& diary, const ReportOp
 
 void WriteTireUsageReport(CReportText& out, const CDiary& diary, const ReportOptions& options)
 {
-    const Rides selected = SelectedInOrder(diary.bikeEntries, options.order);
+    const std::unordered_map<Id, Rides> ridesOnTire =
+        GroupRidesBy(SelectedInOrder(diary.bikeEntries, options.order), [](const CBikeEntry& ride) {
+            return std::array{ride.GetTireId(WheelPosition::Front), ride.GetTireId(WheelPosition::Back)};
+        });
     for (const CTire& tire : diary.tires) {
-        const Rides rides = RidesWhere(selected, [&](const CBikeEntry* ride) { return ride->UsesTire(tire.GetId()); });
+        const Rides& rides = GroupOf(ridesOnTire, tire.GetId());
         WriteTireHead(out, diary, tire);
         if (rides.empty()) {
             WriteUnused(out, "tire");
