@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <filesystem>
@@ -24,14 +23,14 @@ constexpr auto kMaxStartTime = 60s;
 
 } // namespace
 
-QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size)
+QString WriteLargeDiary(const QString& folder, const DiarySize& size)
 {
     CDiary diary;
     diary.Load(LargeDiaryFile(size));
     diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
     diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
     diary.events.DeleteAll();
-    const QString path = folder.filePath(QString("LARGE%1.KDZ").arg(size.rides));
+    const QString path = QDir(folder).filePath(QString("LARGE%1.KDZ").arg(size.rides));
     std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
     return path;
 }

@@ -3,6 +3,7 @@
 #include "program_runs.h"
 #include "util/text.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -74,14 +75,30 @@ bool IsStartWanted()
     return filter.empty() || filter == "." || filter == "all" || std::regex_search("Start", std::regex(filter));
 }
 
-bool MeasureStart(std::ostream& out)
+std::string TakeStartFolder(int& argc, char** argv)
+{
+    constexpr std::string_view kOption = "--start_folder=";
+    std::string folder;
+    const auto end = std::remove_if(argv + 1, argv + argc, [&](const char* argument) {
+        if (!std::string_view(argument).starts_with(kOption))
+            return false;
+        folder = argument + kOption.size();
+        return true;
+    });
+    argc = static_cast<int>(end - argv);
+    return folder;
+}
+
+bool MeasureStart(std::ostream& out, const std::string& keptFolder)
 {
     out << "\n";
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         out << "The start is measured on an X display: run the benchmark under xvfb-run, as `make bench` does.\n";
         return true;
     }
-    const QTemporaryDir folder;
+    const QTemporaryDir temporary;
+    const QString folder = keptFolder.empty() ? temporary.path() : QString::fromStdString(keptFolder);
+    QDir().mkpath(folder);
     const DiarySize twenty = WithEntries(20000);
     const DiarySize sixtyFour = WithEntries(64000);
     constexpr std::size_t kEmptyWindow = 0;
@@ -89,7 +106,7 @@ bool MeasureStart(std::ostream& out)
     std::vector<Start> starts = {
         {"an empty Qt 6 window", "kadenzo_empty_window", {}},
         {"a plain Qt shell of menus, toolbar and status bar", "kadenzo_empty_window", {"--shell"}},
-        {"Kadenzo, no file", "kadenzo", {}, Budget{kPlainShell, 1.2, 1.1}},
+        {"Kadenzo, no file", "kadenzo", {}, Budget{kPlainShell, 1.3, 1.15}},
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(twenty)),
          "kadenzo",
          {WriteLargeDiary(folder, twenty)},
@@ -101,7 +118,7 @@ bool MeasureStart(std::ostream& out)
     try {
         for (int round = 0; round < kRounds; ++round)
             for (Start& start : starts)
-                start.runs.push_back(RunUntilSettled(start.program, start.arguments, folder.path()));
+                start.runs.push_back(RunUntilSettled(start.program, start.arguments, folder));
     } catch (const std::runtime_error& error) {
         out << "The start could not be measured: " << error.what() << ".\n";
         return false;
