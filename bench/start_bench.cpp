@@ -140,7 +140,7 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
             const bool met = cpu <= start.budget->cpu * MedianCpu(yardstick) &&
                              memory <= start.budget->memory * MedianMemory(yardstick);
             allMet &= met;
-            budget = Printf("%.1f× the CPU and %.1f× the memory of %s", start.budget->cpu, start.budget->memory,
+            budget = Printf("%g× the CPU and %g× the memory of %s", start.budget->cpu, start.budget->memory,
                             start.budget->against == kEmptyWindow ? "the empty window" : "the shell");
             verdict = met ? "met" : "**missed**";
         }
