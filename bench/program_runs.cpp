@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <chrono>
@@ -62,7 +63,11 @@ ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_CONFIG_HOME", configFolder);
-    environment.insert("XDG_RUNTIME_DIR", configFolder);
+    // Qt wants a folder of its own there, that only the user may enter.
+    const QString runtimeFolder = QDir(configFolder).filePath("runtime");
+    QDir().mkpath(runtimeFolder);
+    QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -45,26 +45,13 @@ struct Start
     std::vector<ProcessCost> runs;
 };
 
-double Median(std::vector<double> figures)
+double Median(const Start& start, double ProcessCost::*figure)
 {
+    std::vector<double> figures;
+    for (const ProcessCost& run : start.runs)
+        figures.push_back(run.*figure);
     std::ranges::sort(figures);
     return figures[figures.size() / 2];
-}
-
-double MedianCpu(const Start& start)
-{
-    std::vector<double> figures;
-    for (const ProcessCost& run : start.runs)
-        figures.push_back(run.cpuMilliseconds);
-    return Median(figures);
-}
-
-double MedianMemory(const Start& start)
-{
-    std::vector<double> figures;
-    for (const ProcessCost& run : start.runs)
-        figures.push_back(run.residentMebibytes);
-    return Median(figures);
 }
 
 } // namespace
@@ -127,18 +114,20 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
     out << Printf("| Start to a settled window, median of %d interleaved rounds | CPU | × | Resident memory | × | "
                   "Budget | |\n|---|--:|--:|--:|--:|---|---|\n",
                   kRounds);
-    const double baseCpu = MedianCpu(starts[kEmptyWindow]);
-    const double baseMemory = MedianMemory(starts[kEmptyWindow]);
+    constexpr auto kCpu = &ProcessCost::cpuMilliseconds;
+    constexpr auto kMemory = &ProcessCost::residentMebibytes;
+    const double baseCpu = Median(starts[kEmptyWindow], kCpu);
+    const double baseMemory = Median(starts[kEmptyWindow], kMemory);
     bool allMet = true;
     for (const Start& start : starts) {
-        const double cpu = MedianCpu(start);
-        const double memory = MedianMemory(start);
+        const double cpu = Median(start, kCpu);
+        const double memory = Median(start, kMemory);
         std::string budget;
         std::string verdict;
         if (start.budget) {
             const Start& yardstick = starts[start.budget->against];
-            const bool met = cpu <= start.budget->cpu * MedianCpu(yardstick) &&
-                             memory <= start.budget->memory * MedianMemory(yardstick);
+            const bool met = cpu <= start.budget->cpu * Median(yardstick, kCpu) &&
+                             memory <= start.budget->memory * Median(yardstick, kMemory);
             allMet &= met;
             budget = Printf("%g× the CPU and %g× the memory of %s", start.budget->cpu, start.budget->memory,
                             start.budget->against == kEmptyWindow ? "the empty window" : "the shell");
