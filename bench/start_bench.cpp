@@ -59,7 +59,9 @@ double Median(const Start& start, double ProcessCost::*figure)
 bool IsStartWanted()
 {
     const std::string filter = benchmark::GetBenchmarkFilter();
-    return filter.empty() || filter == "." || filter == "all" || std::regex_search("Start", std::regex(filter));
+    if (filter.starts_with('-')) // all but these
+        return !std::regex_search("Start", std::regex(filter.substr(1)));
+    return filter.empty() || filter == "all" || std::regex_search("Start", std::regex(filter));
 }
 
 std::string TakeStartFolder(int& argc, char** argv)
