@@ -19,11 +19,12 @@ int main(int argc, char** argv)
 
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
+    const std::string startFolder = TakeStartFolder(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     CBudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const bool startWasMet = !IsStartWanted() || MeasureStart(std::cout);
+    const bool startWasMet = !IsStartWanted() || MeasureStart(std::cout, startFolder);
     benchmark::Shutdown();
     return reporter.AllWereMet() && startWasMet ? 0 : 1;
 }

@@ -13,7 +13,7 @@ namespace {
 void OpenToPaintedCalendar(benchmark::State& state)
 {
     const QTemporaryDir folder;
-    const QString path = WriteLargeDiary(folder, SizeOf(state));
+    const QString path = WriteLargeDiary(folder.path(), SizeOf(state));
     CKadzApp app;
     app.InitInstance();
     CMainFrame& frame = app.GetMainFrame();
@@ -34,7 +34,7 @@ void UpdateCommandsAndPanes(benchmark::State& state)
 {
     const QTemporaryDir folder;
     CKadzApp app;
-    app.InitInstance({WriteLargeDiary(folder, SizeOf(state))});
+    app.InitInstance({WriteLargeDiary(folder.path(), SizeOf(state))});
     for (auto _ : state) {
         EmptyCaches(state);
         app.GetMainFrame().Perform([] {});
@@ -52,7 +52,7 @@ void MemoryOfTheProgram(benchmark::State& state)
     environment.insert("XDG_CONFIG_HOME", folder.path());
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QApplication::applicationDirPath() + "/kadenzo", {WriteLargeDiary(folder, SizeOf(state))});
+    program.start(QApplication::applicationDirPath() + "/kadenzo", {WriteLargeDiary(folder.path(), SizeOf(state))});
     if (!program.waitForStarted())
         state.SkipWithError("the program does not start");
     for (auto _ : state)

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <filesystem>
@@ -24,14 +24,14 @@ constexpr auto kMaxStartTime = 60s;
 
 } // namespace
 
-QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size)
+QString WriteLargeDiary(const QString& folder, const DiarySize& size)
 {
     CDiary diary;
     diary.Load(LargeDiaryFile(size));
     diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
     diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
     diary.events.DeleteAll();
-    const QString path = folder.filePath(QString("LARGE%1.KDZ").arg(size.rides));
+    const QString path = QDir(folder).filePath(QString("LARGE%1.KDZ").arg(size.rides));
     std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
     return path;
 }
@@ -63,7 +63,11 @@ ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_CONFIG_HOME", configFolder);
-    environment.insert("XDG_RUNTIME_DIR", configFolder);
+    // Qt wants a folder of its own there, that only the user may enter.
+    const QString runtimeFolder = QDir(configFolder).filePath("runtime");
+    QDir().mkpath(runtimeFolder);
+    QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -5,10 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class QTemporaryDir;
-
 /// Writes the large diary into the folder, without the reminders that would wait for an answer, and returns its path.
-QString WriteLargeDiary(const QTemporaryDir& folder, const DiarySize& size);
+QString WriteLargeDiary(const QString& folder, const DiarySize& size);
 
 /// What a program in a process of its own has cost so far.
 struct ProcessCost

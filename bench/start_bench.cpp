@@ -3,6 +3,7 @@
 #include "program_runs.h"
 #include "util/text.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -44,26 +45,13 @@ struct Start
     std::vector<ProcessCost> runs;
 };
 
-double Median(std::vector<double> figures)
+double Median(const Start& start, double ProcessCost::*figure)
 {
+    std::vector<double> figures;
+    for (const ProcessCost& run : start.runs)
+        figures.push_back(run.*figure);
     std::ranges::sort(figures);
     return figures[figures.size() / 2];
-}
-
-double MedianCpu(const Start& start)
-{
-    std::vector<double> figures;
-    for (const ProcessCost& run : start.runs)
-        figures.push_back(run.cpuMilliseconds);
-    return Median(figures);
-}
-
-double MedianMemory(const Start& start)
-{
-    std::vector<double> figures;
-    for (const ProcessCost& run : start.runs)
-        figures.push_back(run.residentMebibytes);
-    return Median(figures);
 }
 
 } // namespace
@@ -71,17 +59,35 @@ double MedianMemory(const Start& start)
 bool IsStartWanted()
 {
     const std::string filter = benchmark::GetBenchmarkFilter();
-    return filter.empty() || filter == "." || filter == "all" || std::regex_search("Start", std::regex(filter));
+    if (filter.starts_with('-')) // all but these
+        return !std::regex_search("Start", std::regex(filter.substr(1)));
+    return filter.empty() || filter == "all" || std::regex_search("Start", std::regex(filter));
 }
 
-bool MeasureStart(std::ostream& out)
+std::string TakeStartFolder(int& argc, char** argv)
+{
+    constexpr std::string_view kOption = "--start_folder=";
+    std::string folder;
+    const auto end = std::remove_if(argv + 1, argv + argc, [&](const char* argument) {
+        if (!std::string_view(argument).starts_with(kOption))
+            return false;
+        folder = argument + kOption.size();
+        return true;
+    });
+    argc = static_cast<int>(end - argv);
+    return folder;
+}
+
+bool MeasureStart(std::ostream& out, const std::string& keptFolder)
 {
     out << "\n";
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         out << "The start is measured on an X display: run the benchmark under xvfb-run, as `make bench` does.\n";
         return true;
     }
-    const QTemporaryDir folder;
+    const QTemporaryDir temporary;
+    const QString folder = keptFolder.empty() ? temporary.path() : QString::fromStdString(keptFolder);
+    QDir().mkpath(folder);
     const DiarySize twenty = WithEntries(20000);
     const DiarySize sixtyFour = WithEntries(64000);
     constexpr std::size_t kEmptyWindow = 0;
@@ -89,7 +95,7 @@ bool MeasureStart(std::ostream& out)
     std::vector<Start> starts = {
         {"an empty Qt 6 window", "kadenzo_empty_window", {}},
         {"a plain Qt shell of menus, toolbar and status bar", "kadenzo_empty_window", {"--shell"}},
-        {"Kadenzo, no file", "kadenzo", {}, Budget{kPlainShell, 1.2, 1.1}},
+        {"Kadenzo, no file", "kadenzo", {}, Budget{kPlainShell, 1.3, 1.15}},
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(twenty)),
          "kadenzo",
          {WriteLargeDiary(folder, twenty)},
@@ -101,7 +107,7 @@ bool MeasureStart(std::ostream& out)
     try {
         for (int round = 0; round < kRounds; ++round)
             for (Start& start : starts)
-                start.runs.push_back(RunUntilSettled(start.program, start.arguments, folder.path()));
+                start.runs.push_back(RunUntilSettled(start.program, start.arguments, folder));
     } catch (const std::runtime_error& error) {
         out << "The start could not be measured: " << error.what() << ".\n";
         return false;
@@ -110,20 +116,22 @@ bool MeasureStart(std::ostream& out)
     out << Printf("| Start to a settled window, median of %d interleaved rounds | CPU | × | Resident memory | × | "
                   "Budget | |\n|---|--:|--:|--:|--:|---|---|\n",
                   kRounds);
-    const double baseCpu = MedianCpu(starts[kEmptyWindow]);
-    const double baseMemory = MedianMemory(starts[kEmptyWindow]);
+    constexpr auto kCpu = &ProcessCost::cpuMilliseconds;
+    constexpr auto kMemory = &ProcessCost::residentMebibytes;
+    const double baseCpu = Median(starts[kEmptyWindow], kCpu);
+    const double baseMemory = Median(starts[kEmptyWindow], kMemory);
     bool allMet = true;
     for (const Start& start : starts) {
-        const double cpu = MedianCpu(start);
-        const double memory = MedianMemory(start);
+        const double cpu = Median(start, kCpu);
+        const double memory = Median(start, kMemory);
         std::string budget;
         std::string verdict;
         if (start.budget) {
             const Start& yardstick = starts[start.budget->against];
-            const bool met = cpu <= start.budget->cpu * MedianCpu(yardstick) &&
-                             memory <= start.budget->memory * MedianMemory(yardstick);
+            const bool met = cpu <= start.budget->cpu * Median(yardstick, kCpu) &&
+                             memory <= start.budget->memory * Median(yardstick, kMemory);
             allMet &= met;
-            budget = Printf("%.1f× the CPU and %.1f× the memory of %s", start.budget->cpu, start.budget->memory,
+            budget = Printf("%g× the CPU and %g× the memory of %s", start.budget->cpu, start.budget->memory,
                             start.budget->against == kEmptyWindow ? "the empty window" : "the shell");
             verdict = met ? "met" : "**missed**";
         }

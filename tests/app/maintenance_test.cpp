@@ -72,3 +72,15 @@ TEST_F(MaintenanceCommands, OpeningRemindsOfMaintenanceAndEventsAndSavingOfMaint
     dismiss("Schedule maintenance viewer");
     Run(CommandId::FileSave);
 }
+
+TEST_F(MaintenanceCommands, EveryNewWindowCountsTheDueSchedulesAgain)
+{
+    CKadzDoc& doc = OpenDiary([](CDiary& diary) {
+        diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
+        CDiaryBuilder(diary).Schedule("Brakes", "Racer", ScheduleType::AtDate, CDate::Today() + 1);
+    });
+    EXPECT_EQ(doc.schedules.GetDueCount(), 0);
+    doc.schedules.begin()->SetDate(CDate::Today());
+    Run(CommandId::NewWindow);
+    EXPECT_EQ(doc.schedules.GetDueCount(), 1);
+}

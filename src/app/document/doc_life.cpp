@@ -31,6 +31,7 @@ bool CKadzDoc::OnOpenDocument(const QString& path)
     ApplyOpeningSelection();
     m_modified = Upgrade();
     schedules.CheckAll(bikeEntries);
+    m_schedulesJustCounted = true;
 
     const CViewOption* option = viewOptions.GetDefaultViewOption();
     if (option && option->TestFlag(ViewFlag::SaveViewDate) && option->GetViewDate().IsSet())
@@ -40,10 +41,14 @@ bool CKadzDoc::OnOpenDocument(const QString& path)
 
 void CKadzDoc::OnFirstActivation()
 {
-    if (!setup.IsOptionSet(Option::CheckSchedulesOnLoad))
+    // Counting again what opening has just counted would only cost a large diary its time.
+    const bool counted = std::exchange(m_schedulesJustCounted, false);
+    if (setup.IsOptionSet(Option::CheckSchedulesOnLoad)) {
+        if (CheckScheduledMaintenance(0, WhenNoneIsDue::SayNothing, CDate::Today()))
+            MarkModifiedAndRefresh();
+    } else if (!counted) {
         schedules.CheckAll(bikeEntries);
-    else if (CheckScheduledMaintenance(0, WhenNoneIsDue::SayNothing, CDate::Today()))
-        MarkModifiedAndRefresh();
+    }
     RemindOfComingEvents();
 }
 

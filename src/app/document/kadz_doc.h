@@ -174,4 +174,5 @@ private:
     bool m_readOnly = false;
     bool m_setupGuideRunning = false;
     bool m_settingsCountAsChanges;
+    bool m_schedulesJustCounted = false; ///< By opening the file, which the first window follows at once.
 };
