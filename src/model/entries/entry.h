@@ -187,18 +187,19 @@ private:
     float ConvertTemperature(float degrees, Unit unit) const;
     void SerializeResult(CArchive& ar);
 
+    // In an order that leaves no gaps, for a diary holds tens of thousands of entries.
     Sport m_sport;
     bool m_empty = true;
+    Unit m_temperatureUnit = Unit::Metric;
     int m_count = 0;
     std::array<Id, kObjectKinds.size()> m_objectIds{};
     float m_startTime = 0.0f;
     float m_sleepTime = 0.0f;
-    double m_exerciseTime = 0.0;
-    double m_totalTime = 0.0;
     float m_maxTemperature = kNoTemperature;
     float m_minTemperature = kNoTemperature;
     float m_thirdTemperature = kNoTemperature; ///< Never shown, but part of the file.
-    Unit m_temperatureUnit = Unit::Metric;
+    double m_exerciseTime = 0.0;
+    double m_totalTime = 0.0;
     HrmData m_hrm;
     std::string m_text;
     std::unique_ptr<CEntryResult> m_result;
