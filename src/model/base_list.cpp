@@ -17,12 +17,6 @@ void CBaseList::RequireFreeIds(std::size_t count) const
         throw CListFullError();
 }
 
-CBase* CBaseList::FindRecord(Id id) const
-{
-    const auto found = m_byId.find(id);
-    return found == m_byId.end() ? nullptr : found->second;
-}
-
 bool CBaseList::ContainsSameObject(const CBase& record) const
 {
     const CBase* namesake = FindRecord(record.GetId());
@@ -61,7 +55,7 @@ CBase& CBaseList::AddRecord(std::unique_ptr<CBase> record, std::size_t position)
 CBase& CBaseList::AdoptRecord(std::unique_ptr<CBase> record, std::size_t position)
 {
     CBase& adopted = **m_records.insert(m_records.begin() + static_cast<std::ptrdiff_t>(position), std::move(record));
-    if (!m_byId.try_emplace(adopted.GetId(), &adopted).second)
+    if (!IndexRecord(adopted))
         IndexRecords();
     return adopted;
 }
@@ -72,7 +66,7 @@ void CBaseList::AddRecordsSorted(Records records)
     const auto oldCount = std::ssize(m_records);
     for (auto& record : records) {
         AssignId(*record);
-        m_byId.try_emplace(record->GetId(), record.get());
+        IndexRecord(*record);
         m_records.push_back(std::move(record));
         Touch();
     }
@@ -96,8 +90,8 @@ std::unique_ptr<CBase> CBaseList::RemoveRecord(const CBase& record)
         return nullptr;
     std::unique_ptr<CBase> removed = std::move(*found);
     m_records.erase(found);
-    m_byId.erase(removed->GetId());
-    if (m_byId.size() != m_records.size())
+    UnindexRecord(*removed);
+    if (m_indexedCount != m_records.size())
         IndexRecords();
     Changed();
     return removed;
@@ -107,6 +101,7 @@ CBaseList::Records CBaseList::RemoveAllRecords()
 {
     Records removed = std::exchange(m_records, {});
     m_byId.clear();
+    m_indexedCount = 0;
     Changed();
     return removed;
 }
@@ -201,12 +196,32 @@ void CBaseList::Changed()
     OnRecordsChanged();
 }
 
+bool CBaseList::IndexRecord(CBase& record)
+{
+    const Id id = record.GetId();
+    if (id >= m_byId.size())
+        m_byId.resize(std::size_t{id} + 1);
+    if (m_byId[id])
+        return false;
+    m_byId[id] = &record;
+    ++m_indexedCount;
+    return true;
+}
+
+void CBaseList::UnindexRecord(const CBase& record)
+{
+    if (CBase*& slot = m_byId[record.GetId()]) {
+        slot = nullptr;
+        --m_indexedCount;
+    }
+}
+
 void CBaseList::IndexRecords()
 {
-    m_byId.clear();
-    m_byId.reserve(m_records.size());
+    std::ranges::fill(m_byId, nullptr);
+    m_indexedCount = 0;
     for (const auto& record : m_records)
-        m_byId.try_emplace(record->GetId(), record.get());
+        IndexRecord(*record);
 }
 
 void CBaseList::Serialize(CArchive& ar)
@@ -227,16 +242,17 @@ void CBaseList::SerializeRecords(CArchive& ar)
         return;
     }
 
-    Records loaded;
-    while (loaded.size() < count) {
+    // Each record is indexed while it is at hand. A damaged file leaves the records read so far.
+    m_records.clear();
+    IndexRecords();
+    while (m_records.size() < count) {
         std::unique_ptr<CBase> record = CreateRecord(ar.ReadObjectTag());
         if (!record)
             throw CArchiveError(CArchiveError::Cause::BadClass);
         record->Serialize(ar);
-        loaded.push_back(std::move(record));
+        m_records.push_back(std::move(record));
+        IndexRecord(*m_records.back());
     }
-    m_records = std::move(loaded);
-    IndexRecords();
 }
 
 void CBaseList::ExportHeader(CExportWriter& out) const

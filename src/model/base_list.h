@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 /// Thrown by an add that needs an id when the list has handed out the last one. The list is left as it was.
 class CListFullError : public std::runtime_error
@@ -30,7 +29,7 @@ public:
     Id GetLastId() const { return m_lastId; }
     /// Throws `CListFullError` unless `count` more records can be added.
     void RequireFreeIds(std::size_t count = 1) const;
-    bool IsIdUsed(Id id) const { return m_byId.contains(id); }
+    bool IsIdUsed(Id id) const { return FindRecord(id) != nullptr; }
     bool ContainsSameObject(const CBase& record) const;
     /// The index of the record with that id.
     std::optional<std::size_t> FindPosition(Id id) const;
@@ -80,7 +79,7 @@ protected:
     virtual void ExportHeader(CExportWriter& out) const;
 
     const Records& GetRecords() const { return m_records; }
-    CBase* FindRecord(Id id) const;
+    CBase* FindRecord(Id id) const { return id < m_byId.size() ? m_byId[id] : nullptr; }
     /// Gives the record the next id, unless it has one that is not in use here.
     CBase& AddRecord(std::unique_ptr<CBase> record, std::size_t position);
     /// Adds a record as it is, leaving the last id and the stamp alone.
@@ -95,12 +94,17 @@ private:
     bool NeedsId(const CBase& record) const { return record.GetId() == 0 || IsIdUsed(record.GetId()); }
     void AssignId(CBase& record);
     void SerializeRecords(CArchive& ar);
+    /// False when another record has its id.
+    bool IndexRecord(CBase& record);
+    void UnindexRecord(const CBase& record);
     void IndexRecords();
     void Changed();
 
     Records m_records;
-    /// The first record of each id. Only a damaged file gives two records the same id.
-    std::unordered_map<Id, CBase*> m_byId;
+    /// By id, the first record of each; null for an id that no record has. Only a damaged file gives two records the
+    /// same id.
+    std::vector<CBase*> m_byId;
+    std::size_t m_indexedCount = 0;
     Id m_lastId = 0;
     CRevision m_stamp;
     bool m_dirty = false;

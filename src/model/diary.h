@@ -34,14 +34,19 @@
 
 #include <functional>
 
-/// The file is of a version that this program does not read.
+/// The file is of a version that this program does not read, or no diary at all.
 class CVersionError : public std::runtime_error
 {
 public:
+    /// A higher version word is taken for the bytes of some other file rather than for a diary of a later program.
+    static constexpr int kHighestLikelyVersion = 99;
+
     explicit CVersionError(int version) : std::runtime_error("unsupported file version"), m_version(version) {}
 
-    /// Otherwise it is too old.
-    bool IsTooNew() const { return m_version > CArchive::kCurrentVersion; }
+    /// No diary was ever written with such a version word.
+    bool IsNoDiary() const { return m_version == 0 || m_version > kHighestLikelyVersion; }
+    /// Otherwise it is too old, or no diary.
+    bool IsTooNew() const { return m_version > CArchive::kCurrentVersion && !IsNoDiary(); }
 
 private:
     int m_version;
@@ -58,6 +63,8 @@ public:
     using Progress = std::function<void(FileStep)>;
 
     static constexpr int kOldestVersion = 17;
+    /// A file begins with its version, a 16-bit word, and no more is read of one that this program cannot read.
+    static constexpr std::size_t kVersionSize = 2;
 
     /// Holds nothing but default settings and the view options "default" and "printer".
     CDiary();
@@ -75,6 +82,10 @@ public:
     /// Reads a file, as it stands, into a newly constructed diary. Throws `CVersionError` or `CArchiveError`, after
     /// which the diary is half read and only fit to be destroyed.
     void Load(ByteView file, const Progress& progress = IgnoreProgress);
+    /// As `Load`, from a file of `size` bytes, without ever holding it whole.
+    void Load(std::size_t size, CArchive::ByteSource source, const Progress& progress = IgnoreProgress);
+    /// Throws `CVersionError` for a version that this program does not read.
+    static void CheckVersion(int version);
     /// Brings the values just read from an older file up to date. False when the file was of the current version.
     bool Upgrade();
     /// Selects what a diary opens with: each sport's "default" group, or all rides if the options say so; all goals.

@@ -26,6 +26,18 @@ void CDiary::Load(ByteView file, const Progress& progress)
     Serialize(ar, progress);
 }
 
+void CDiary::Load(std::size_t size, CArchive::ByteSource source, const Progress& progress)
+{
+    CArchive ar = CArchive::ForLoading(size, std::move(source));
+    Serialize(ar, progress);
+}
+
+void CDiary::CheckVersion(int version)
+{
+    if (version < kOldestVersion || version > CArchive::kCurrentVersion)
+        throw CVersionError(version);
+}
+
 Bytes CDiary::Store(const Progress& progress)
 {
     m_fileVersion = CArchive::kCurrentVersion;
@@ -70,8 +82,7 @@ void CDiary::Serialize(CArchive& ar, const Progress& progress)
 void CDiary::SerializeHeader(CArchive& ar)
 {
     ar(AsWord(m_fileVersion));
-    if (m_fileVersion < kOldestVersion || m_fileVersion > CArchive::kCurrentVersion)
-        throw CVersionError(m_fileVersion);
+    CheckVersion(m_fileVersion);
     ar.SetVersion(m_fileVersion);
 
     ar.Reserved(kReservedAfterVersion);

@@ -16,6 +16,9 @@ constexpr std::uint16_t kClassBit = 0x8000;
 constexpr std::uint32_t kLongClassBit = 0x80000000;
 constexpr std::uint16_t kSchema = 1;
 
+/// Large enough that reading costs no more than it does from memory.
+constexpr std::size_t kPieceSize = 64 * 1024;
+
 const char* Describe(Cause cause)
 {
     switch (cause) {
@@ -39,6 +42,44 @@ CArchive CArchive::ForStoring(std::size_t expectedSize)
     return archive;
 }
 
+CArchive CArchive::ForLoading(std::size_t size, ByteSource source)
+{
+    CArchive archive(false, {});
+    archive.m_unread = size;
+    archive.m_source = std::move(source);
+    return archive;
+}
+
+void CArchive::Refill(std::size_t size)
+{
+    if (size > m_unread || !m_source)
+        ThrowEndOfFile();
+    const std::size_t kept = m_input.size();
+    const std::size_t wanted = std::min(std::max(size, kPieceSize), m_unread);
+    if (m_piece.size() < wanted) {
+        Bytes larger(wanted, '\0');
+        std::memcpy(larger.data(), m_input.data(), kept);
+        m_piece.swap(larger);
+    } else {
+        std::memmove(m_piece.data(), m_input.data(), kept);
+    }
+    std::size_t read = kept;
+    while (read < wanted) {
+        const std::size_t more = m_source(m_piece.data() + read, wanted - read);
+        if (more == 0)
+            break;
+        read += more;
+    }
+    m_input = ByteView(m_piece.data(), read);
+    if (size > read) // the file has become shorter since it was opened
+        ThrowEndOfFile();
+}
+
+void CArchive::ThrowEndOfFile()
+{
+    throw CArchiveError(Cause::EndOfFile);
+}
+
 void CArchive::Reserved(std::size_t size)
 {
     if (m_storing)
@@ -51,20 +92,6 @@ void CArchive::Require(bool condition) const
 {
     if (IsLoading() && !condition)
         throw CArchiveError(Cause::BadValue);
-}
-
-void CArchive::RequireBytes(std::size_t size) const
-{
-    if (IsLoading() && size > m_input.size())
-        throw CArchiveError(Cause::EndOfFile);
-}
-
-ByteView CArchive::Take(std::size_t size)
-{
-    RequireBytes(size);
-    const ByteView taken = m_input.substr(0, size);
-    m_input.remove_prefix(size);
-    return taken;
 }
 
 std::size_t CArchive::Count(std::size_t count)
@@ -129,7 +156,7 @@ void CArchive::WriteObjectTag(std::string_view className)
         AppendNumber(m_output, kSchema);
         AppendNumber(m_output, static_cast<std::uint16_t>(className.size()));
         m_output += className;
-        m_classes.push_back({m_nextIndex++, className});
+        m_classes.push_back({m_nextIndex++, std::string(className)});
     } else if (known->index < kLongIndexTag) {
         AppendNumber(m_output, static_cast<std::uint16_t>(kClassBit | known->index));
     } else {
@@ -162,7 +189,7 @@ std::string_view CArchive::ReadNewClass()
     const std::string_view name = Take(Read<std::uint16_t>());
     if (schema != kSchema)
         throw CArchiveError(Cause::BadSchema);
-    m_classes.push_back({m_nextIndex, name});
+    m_classes.push_back({m_nextIndex, std::string(name)});
     m_nextIndex += 2;
-    return name;
+    return m_classes.back().name;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,9 +30,14 @@ class CArchive
 public:
     static constexpr int kCurrentVersion = 24;
 
+    /// Puts some of the next bytes of a file into the buffer, no more than fit, and returns their number: 0 at the end.
+    using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
     static CArchive ForStoring(std::size_t expectedSize = 0);
     /// The bytes must outlive the archive.
     static CArchive ForLoading(ByteView bytes) { return CArchive(false, bytes); }
+    /// Reads `size` bytes from the source, a piece at a time, so that a file never lies in memory whole.
+    static CArchive ForLoading(std::size_t size, ByteSource source);
 
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
@@ -50,7 +56,11 @@ public:
     /// Refuses a file whose values break what the program relies on.
     void Require(bool condition) const;
     /// Refuses a file that is too short for `size` more bytes; call it before allocating for a count just read.
-    void RequireBytes(std::size_t size) const;
+    void RequireBytes(std::size_t size) const
+    {
+        if (IsLoading() && size > m_unread)
+            ThrowEndOfFile();
+    }
 
     /// The count of a list or array: writes `count` and returns it, or returns the count read.
     std::size_t Count(std::size_t count);
@@ -59,7 +69,10 @@ public:
     template <class T>
     void Array(std::vector<T>& elements)
     {
-        elements.resize(Count(elements.size()));
+        const std::size_t count = Count(elements.size());
+        if constexpr (PlainNumber<T>)
+            RequireBytes(count * sizeof(T));
+        elements.resize(count);
         for (T& element : elements)
             Transfer(element);
     }
@@ -79,12 +92,12 @@ public:
 
     /// The tag before an object that can only be of one class.
     void ObjectTag(std::string_view className);
-    /// The name must outlive the archive.
     void WriteObjectTag(std::string_view className);
+    /// The name of the class, valid until the next tag is read.
     std::string_view ReadObjectTag();
 
 private:
-    CArchive(bool storing, ByteView input) : m_storing(storing), m_input(input) {}
+    CArchive(bool storing, ByteView input) : m_storing(storing), m_input(input), m_unread(input.size()) {}
 
     template <PlainNumber T>
     void Transfer(T& value)
@@ -128,7 +141,20 @@ private:
         return value;
     }
 
-    ByteView Take(std::size_t size);
+    /// The next bytes, valid until the next call.
+    ByteView Take(std::size_t size)
+    {
+        if (size > m_input.size())
+            Refill(size);
+        const ByteView taken(m_input.data(), size);
+        m_input.remove_prefix(size);
+        m_unread -= size;
+        return taken;
+    }
+
+    /// Makes the next `size` bytes of the source follow in one piece.
+    void Refill(std::size_t size);
+    [[noreturn]] static void ThrowEndOfFile();
     std::size_t ReadTextLength();
     void WriteTextLength(std::size_t length);
     std::string_view ReadNewClass();
@@ -136,12 +162,15 @@ private:
     struct KnownClass
     {
         std::uint32_t index;
-        std::string_view name;
+        std::string name;
     };
 
     bool m_storing;
     int m_version = kCurrentVersion;
-    ByteView m_input;
+    ByteView m_input;     ///< What is read next, in memory.
+    std::size_t m_unread; ///< That and what the source still holds.
+    ByteSource m_source;  ///< Null when the whole input lies in memory.
+    Bytes m_piece;        ///< The source's bytes, as far as they are read.
     Bytes m_output;
     std::vector<KnownClass> m_classes;
     std::uint32_t m_nextIndex = 1; ///< Classes and objects are numbered together, through the whole file.

@@ -144,12 +144,19 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
     ExpectMessage(Msg::FailedToOpenFile);
     EXPECT_FALSE(Open(path));
 
+    const Message noDiary = Displayed(path + " is not a Kadenzo diary.");
     const std::pair<Bytes, Message> cases[] = {
-        {"", "Error: unkown reason."},
         {good.substr(0, good.size() / 2), "Error: unkown reason."},
         {Bytes(good).replace(good.find("CBike"), 5, "CHike"), Msg::BadClassInDocument},
         {"\x19" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
+        {"c" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"\x10" + good.substr(1), Msg::DocumentTooOld},
+        {"", noDiary},
+        {"\x18", noDiary},
+        {"d" + good.substr(1), noDiary},
+        {"\x89PNG\r\n\x1A\n" + good, noDiary},
+        {"Dear diary,\r\n", noDiary},
+        {ReadBytes(TestDataPath("small.DAT")), noDiary},
     };
     for (const auto& [bytes, message] : cases) {
         WriteBytes(path.toStdString(), bytes);

@@ -29,6 +29,11 @@ TEST(DiaryFile, IsWrittenBackByteForByte)
         diary.Load(Sample(name));
         EXPECT_FALSE(diary.Upgrade());
         EXPECT_TRUE(SameBytes(diary.Store(), Sample(name))) << name;
+
+        const Bytes file = Sample(name);
+        CDiary trickled;
+        trickled.Load(file.size(), Trickle(file, 3));
+        EXPECT_TRUE(SameBytes(trickled.Store(), file)) << name << ", read a few bytes at a time";
     }
 }
 
@@ -64,12 +69,24 @@ TEST(DiaryFile, Version17HasNoEventsNotesOrFitnessOptions)
 
 TEST(DiaryFile, RefusesOtherVersionsBeforeReadingOn)
 {
-    for (const char version : {16, 25}) {
-        EXPECT_THAT(
-            [=] {
-                CDiary().Load(Bytes{version, 0});
-            },
-            testing::Throws<CVersionError>(testing::Property(&CVersionError::IsTooNew, version == 25)));
+    enum class Kind { TooOld, TooNew, NoDiary };
+    const std::pair<std::uint16_t, Kind> cases[] = {
+        {16, Kind::TooOld},      {1, Kind::TooOld},    {25, Kind::TooNew},      {99, Kind::TooNew},
+        {0, Kind::NoDiary},      {100, Kind::NoDiary}, {0x5089, Kind::NoDiary}, // the start of a PNG
+        {0xFFFF, Kind::NoDiary},
+    };
+    for (const auto& [version, kind] : cases) {
+        const Bytes file{static_cast<char>(version & 0xFF), static_cast<char>(version >> 8)};
+        try {
+            CDiary().Load(file);
+            ADD_FAILURE() << version << " is read";
+        } catch (const CVersionError& error) {
+            EXPECT_EQ(error.IsNoDiary()  ? Kind::NoDiary
+                      : error.IsTooNew() ? Kind::TooNew
+                                         : Kind::TooOld,
+                      kind)
+                << version;
+        }
     }
 }
 

@@ -93,6 +93,30 @@ TEST(Archive, NamesWhatIsWrongWithADamagedList)
         EXPECT_EQ(CauseOfLoading(bytes), cause) << testing::PrintToString(bytes);
 }
 
+TEST(Archive, ReadsFromASourceInPiecesOfAnySizeAsFromMemory)
+{
+    struct Mixed
+    {
+        std::string text = "abc";
+        TwoLists lists{.first = {{1}, {2}}, .second = {{3}}};
+        std::string longText = std::string(200'000, 'y'); // longer than the archive reads at once
+        std::uint32_t last = 0x12345678;
+        void Serialize(CArchive& ar) { ar(text, lists, longText, last); }
+    } written;
+    const Bytes bytes = Stored(written);
+
+    for (const std::size_t piece : {1, 5, 1 << 20}) {
+        Mixed read{.text = {}, .lists = {}, .longText = {}, .last = 0};
+        CArchive::ForLoading(bytes.size(), Trickle(bytes, piece))(read);
+        EXPECT_EQ(Stored(read), bytes) << piece;
+
+        // A file that has become shorter since its size was taken.
+        CArchive shorter =
+            CArchive::ForLoading(bytes.size(), Trickle(ByteView(bytes).substr(0, bytes.size() - 1), piece));
+        EXPECT_THROW(shorter(read), CArchiveError) << piece;
+    }
+}
+
 TEST(ExportWriter, RefusesALengthThatWouldWrap)
 {
     EXPECT_EQ(Exported(std::string(0xFFFF, 'x')).size(), 0x10001U);

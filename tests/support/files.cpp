@@ -1,5 +1,6 @@
 #include "support/files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -21,4 +22,14 @@ void WriteBytes(const std::filesystem::path& path, ByteView bytes)
     std::ofstream file(path, std::ios::binary);
     if (!file.write(bytes.data(), std::ssize(bytes)).flush())
         throw std::runtime_error("cannot write " + path.string());
+}
+
+CArchive::ByteSource Trickle(ByteView bytes, std::size_t piece)
+{
+    return [bytes, piece](char* buffer, std::size_t size) mutable {
+        const std::size_t given = std::min({size, piece, bytes.size()});
+        std::ranges::copy(bytes.substr(0, given), buffer);
+        bytes.remove_prefix(given);
+        return given;
+    };
 }

@@ -9,6 +9,8 @@
 std::filesystem::path TestDataPath(std::string_view name);
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, ByteView bytes);
+/// Hands out the bytes no more than `piece` at a time, as a slow disk may.
+CArchive::ByteSource Trickle(ByteView bytes, std::size_t piece);
 
 template <class Record>
 Bytes Stored(Record& record)

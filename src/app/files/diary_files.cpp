@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kWaitWhenDone = 500;
-/// Far beyond any diary: a film dropped on the window must not be read into memory.
+/// Far beyond any list that comes with the program: a film put in its place must not be read into memory.
 constexpr qint64 kMaxFileSize = 1 << 30;
 constexpr char kUnknownReason[] = "Error: unkown reason.";
 
@@ -128,9 +128,31 @@ Message DescribeDamagedDiary(const CArchiveError& error)
     }
 }
 
+/// Reads on where the last call stopped; nothing at the end of the file, or where the disk fails.
+CArchive::ByteSource ReadOn(QFile& file)
+{
+    return [&file](char* buffer, std::size_t size) {
+        const qint64 read = file.read(buffer, static_cast<qint64>(size));
+        return read > 0 ? static_cast<std::size_t>(read) : 0;
+    };
+}
+
+/// Looks no further than the version word, so that whatever else the file is, it is not read into memory.
+void CheckIsDiary(QFile& file)
+{
+    const QByteArray version = file.peek(CDiary::kVersionSize);
+    if (version.size() < static_cast<qsizetype>(CDiary::kVersionSize))
+        throw CVersionError(0);
+    std::uint16_t word = 0;
+    std::memcpy(&word, version.data(), sizeof word);
+    CDiary::CheckVersion(word);
+}
+
 void ReportVersion(const CVersionError& error, const QString& path)
 {
-    if (error.IsTooNew()) {
+    if (error.IsNoDiary()) {
+        ShowMessageBox(Displayed(QString("%1 is not a Kadenzo diary.").arg(path)), BoxIcon::Stop);
+    } else if (error.IsTooNew()) {
         ShowMessageBox1(Msg::ProgramTooOld, Displayed(path), BoxIcon::Stop);
     } else {
         ShowMessageBox(Msg::DocumentTooOld, BoxIcon::Stop);
@@ -142,14 +164,15 @@ void ReportVersion(const CVersionError& error, const QString& path)
 
 bool LoadDiaryFile(CDiary& diary, const QString& path)
 {
-    const std::optional<Bytes> file = ReadFile(path);
-    if (!file) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         ShowMessageBox(Msg::FailedToOpenFile, BoxIcon::Stop);
         return false;
     }
     try {
+        CheckIsDiary(file);
         const CWaitCursor busy;
-        diary.Load(*file, ShowProgress(TextList::LoadingSteps));
+        diary.Load(static_cast<std::size_t>(file.size()), ReadOn(file), ShowProgress(TextList::LoadingSteps));
         return true;
     } catch (const CVersionError& error) {
         ReportVersion(error, path);

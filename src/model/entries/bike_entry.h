@@ -94,21 +94,22 @@ private:
     void UpdateUsedDistance();
     void CombineRide(const CBikeEntry& entry, Sign sign);
 
+    // The narrow fields first, which leaves no gaps before the wide ones.
     Id m_computerId = 0;
     std::array<Id, 2> m_wheelIds{};
     std::array<Id, 2> m_tireIds{};
-    double m_tripDistance = 0.0;
-    double m_altitude = 0.0;
+    Unit m_distanceUnit = Unit::Metric;
+    Unit m_speedUnit = Unit::Metric;
+    Unit m_altitudeUnit = Unit::Metric;
+    bool m_timeFromAverageSpeed = false; ///< Not stored.
     std::array<float, 2> m_corrections = kUncorrected;
     std::array<float, 2> m_odo{};
     float m_maxSpeed = 0.0f;
     int m_cadence = 0;
-    Unit m_distanceUnit = Unit::Metric;
-    Unit m_speedUnit = Unit::Metric;
-    Unit m_altitudeUnit = Unit::Metric;
+    double m_tripDistance = 0.0;
+    double m_altitude = 0.0;
 
     // Not stored.
-    bool m_timeFromAverageSpeed = false;
     double m_odoDistanceSum = 0.0;
     double m_usedDistance = 0.0;
 };

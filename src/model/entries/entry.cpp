@@ -106,11 +106,6 @@ bool CEntry::ReplaceObjectRefs(ObjectKind kind, Id oldId, Id newId)
     return true;
 }
 
-void CEntry::RestoreCheckPoints()
-{
-    m_checkPoints = std::exchange(m_checkPointBackup, {});
-}
-
 bool CEntry::CopyFrom(const CEntry& source)
 {
     if (source.m_empty || &source == this || (GetId() != 0 && GetId() == source.GetId()))
@@ -185,10 +180,10 @@ void CEntry::Serialize(CArchive& ar)
 
 void CEntry::SerializeResult(CArchive& ar)
 {
-    std::uint8_t hasResult = m_result.has_value();
+    std::uint8_t hasResult = m_result != nullptr;
     ar(hasResult);
     if (hasResult == 1)
-        ar(ar.IsLoading() ? m_result.emplace() : *m_result);
+        ar(ar.IsLoading() ? *(m_result = std::make_unique<CEntryResult>()) : *m_result);
     else
         m_result.reset();
 }

@@ -5,6 +5,7 @@
 #include "model/sport.h"
 #include "model/units.h"
 
+#include <memory>
 #include <optional>
 
 /// Whether the entries of a sport name one object of that kind. In weight training the sets name the training types.
@@ -118,9 +119,9 @@ public:
     void SetRoadConditionId(Id id) { StoreObjectId(ObjectKind::RoadCondition, id); }
 
     /// Null when the training was no race.
-    const CEntryResult* GetResult() const { return m_result ? &*m_result : nullptr; }
-    CEntryResult* GetResult() { return m_result ? &*m_result : nullptr; }
-    void SetResult(const CEntryResult& result) { m_result = result; }
+    const CEntryResult* GetResult() const { return m_result.get(); }
+    CEntryResult* GetResult() { return m_result.get(); }
+    void SetResult(const CEntryResult& result) { m_result = std::make_unique<CEntryResult>(result); }
     void DeleteResult() { m_result.reset(); }
 
     /// Copies of the trail's checkpoints, with the times at which they were passed.
@@ -129,10 +130,6 @@ public:
     bool HasCheckPoints() const { return !m_checkPoints.empty(); }
     void CopyCheckPointsFrom(const std::vector<CTrailCheckPoint>& checkPoints) { m_checkPoints = checkPoints; }
     void DeleteCheckPoints() { m_checkPoints.clear(); }
-    void BackupCheckPoints() { m_checkPointBackup = m_checkPoints; }
-    /// Uses the backup up.
-    void RestoreCheckPoints();
-    void DeleteCheckPointBackup() { m_checkPointBackup.clear(); }
 
     /// Takes the values that all sports share, but neither passing times nor result. Returns false, having copied
     /// nothing, when the source is empty or is this entry.
@@ -190,21 +187,21 @@ private:
     float ConvertTemperature(float degrees, Unit unit) const;
     void SerializeResult(CArchive& ar);
 
+    // In an order that leaves no gaps, for a diary holds tens of thousands of entries.
     Sport m_sport;
     bool m_empty = true;
+    Unit m_temperatureUnit = Unit::Metric;
     int m_count = 0;
     std::array<Id, kObjectKinds.size()> m_objectIds{};
     float m_startTime = 0.0f;
     float m_sleepTime = 0.0f;
-    double m_exerciseTime = 0.0;
-    double m_totalTime = 0.0;
     float m_maxTemperature = kNoTemperature;
     float m_minTemperature = kNoTemperature;
     float m_thirdTemperature = kNoTemperature; ///< Never shown, but part of the file.
-    Unit m_temperatureUnit = Unit::Metric;
+    double m_exerciseTime = 0.0;
+    double m_totalTime = 0.0;
     HrmData m_hrm;
     std::string m_text;
-    std::optional<CEntryResult> m_result;
+    std::unique_ptr<CEntryResult> m_result;
     std::vector<CTrailCheckPoint> m_checkPoints;
-    std::vector<CTrailCheckPoint> m_checkPointBackup;
 };

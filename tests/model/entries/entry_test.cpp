@@ -63,16 +63,6 @@ TEST(Entry, KeepsOnlyTheObjectKindsOfItsSport)
     }
 }
 
-TEST(Entry, RestoringTheCheckPointsUndoesAnEdit)
-{
-    CBikeEntry ride;
-    ride.CopyCheckPointsFrom({CTrailCheckPoint()});
-    ride.BackupCheckPoints();
-    ride.GetCheckPoints()[0].SetTime(60.0f);
-    ride.RestoreCheckPoints();
-    EXPECT_EQ(ride.GetCheckPoints(), std::vector{CTrailCheckPoint()});
-}
-
 TEST(Accumulator, TakesTheFirstDateAndNeverForgetsIrregularities)
 {
     CBikeEntry first = Ride(40.0f);
