@@ -19,10 +19,12 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The settings let precompiled headers be cached, and let several checkouts share one cache.
+    # The settings let precompiled headers be cached, and let several checkouts share one cache. A header that changes
+    # while a file that includes it compiles must still keep that file out of the cache, or the cache would give the
+    # object of the old header for the new one: so no sloppiness about the times of included files.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Not mold: version 1.10 now and then misplaces the read-only segment, and the program then does not load.
