@@ -10,6 +10,8 @@ namespace {
 
 // Above 3:1, for an antialiased circle comes out fainter than its pen.
 constexpr double kLeastOutlineContrast = 3.6;
+// Hints are text, if quiet text.
+constexpr double kLeastHintContrast = 4.5;
 
 bool IsDark(const QPalette& palette)
 {
@@ -28,6 +30,25 @@ std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool
     const QColor outline = MixUntilContrast(window, palette.color(QPalette::WindowText), window, kLeastOutlineContrast);
     // A greyed box needs no more than to be made out.
     return enabled ? outline : Mix(window, outline, 0.6f);
+}
+
+std::optional<QColor> CKadzStyle::HintGrey(const QPalette& palette, QPalette::ColorGroup group)
+{
+    const QColor window = palette.color(group, QPalette::Window);
+    // A translucent grey is seen mixed with the window.
+    const QColor shown = Mix(window, palette.color(group, QPalette::PlaceholderText),
+                             static_cast<float>(palette.color(group, QPalette::PlaceholderText).alphaF()));
+    if (!IsDark(palette) || Contrast(shown, window) >= kLeastHintContrast)
+        return std::nullopt;
+    return MixUntilContrast(window, palette.color(group, QPalette::WindowText), window, kLeastHintContrast);
+}
+
+void CKadzStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        if (const std::optional<QColor> grey = HintGrey(palette, group))
+            palette.setColor(group, QPalette::PlaceholderText, *grey);
 }
 
 void CKadzStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -43,4 +43,22 @@ TEST(Style, AnUncheckedBoxOrRadioButtonShowsItsOutlineOnADarkWindow)
     EXPECT_FALSE(CKadzStyle::IndicatorOutline(QPalette(Qt::white), true));
 }
 
+TEST(Style, HintsStayLegibleOnADarkWindowWhoseThemeNamesNoGreyForThem)
+{
+    QPalette themed = DarkPalettes().back();
+    themed.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128)); // Qt's own, for a light window
+    QPalette named = DarkPalettes().front();
+    QPalette light(Qt::white);
+    const QColor lightGrey = light.color(QPalette::PlaceholderText);
+    const QColor namedGrey = named.color(QPalette::PlaceholderText);
+
+    CKadzStyle style;
+    for (QPalette* palette : {&themed, &named, &light})
+        style.polish(*palette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        EXPECT_GE(Contrast(themed.color(group, QPalette::PlaceholderText), themed.color(group, QPalette::Window)), 4.5);
+    EXPECT_EQ(named.color(QPalette::PlaceholderText), namedGrey);
+    EXPECT_EQ(light.color(QPalette::PlaceholderText), lightGrey);
+}
+
 } // namespace
