@@ -8,8 +8,10 @@
 
 namespace {
 
-// Above 3:1, for an antialiased circle comes out fainter than its pen.
+// Above 3:1, for an antialiased line comes out fainter than its pen: a box's a little, a circle's most where it runs
+// aslant.
 constexpr double kLeastOutlineContrast = 3.6;
+constexpr double kLeastRingContrast = 4.5;
 // Hints are text, if quiet text.
 constexpr double kLeastHintContrast = 4.5;
 
@@ -22,12 +24,13 @@ bool IsDark(const QPalette& palette)
 
 CKadzStyle::CKadzStyle() : QProxyStyle(QApplication::style()->name()) {}
 
-std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool enabled)
+std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool enabled, bool round)
 {
     if (!IsDark(palette))
         return std::nullopt;
     const QColor window = palette.color(QPalette::Window);
-    const QColor outline = MixUntilContrast(window, palette.color(QPalette::WindowText), window, kLeastOutlineContrast);
+    const QColor outline = MixUntilContrast(window, palette.color(QPalette::WindowText), window,
+                                            round ? kLeastRingContrast : kLeastOutlineContrast);
     // A greyed box needs no more than to be made out.
     return enabled ? outline : Mix(window, outline, 0.6f);
 }
@@ -60,7 +63,7 @@ void CKadzStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     // Other styles draw outlines of their own, and a focused one is already marked.
     const bool focusShown = option->state & State_HasFocus && option->state & State_KeyboardFocusChange;
-    const auto outline = IndicatorOutline(option->palette, option->state & State_Enabled);
+    const auto outline = IndicatorOutline(option->palette, option->state & State_Enabled, !box);
     if (baseStyle()->name() != "fusion" || focusShown || !outline)
         return;
 

@@ -16,8 +16,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
-    /// The outline of a check box or radio button on that palette's window, or nothing where the style's own will do.
-    static std::optional<QColor> IndicatorOutline(const QPalette& palette, bool enabled);
+    /// The outline of a check box, or of a radio button when `round`, on that palette's window, or nothing where the
+    /// style's own will do.
+    static std::optional<QColor> IndicatorOutline(const QPalette& palette, bool enabled, bool round = false);
     /// The grey of hints on that palette's window, or nothing where the palette's own will do.
     static std::optional<QColor> HintGrey(const QPalette& palette, QPalette::ColorGroup group);
 };
