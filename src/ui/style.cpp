@@ -8,8 +8,12 @@
 
 namespace {
 
-// Above 3:1, for an antialiased circle comes out fainter than its pen.
+// Above 3:1, for an antialiased line comes out fainter than its pen: a box's a little, a circle's most where it runs
+// aslant.
 constexpr double kLeastOutlineContrast = 3.6;
+constexpr double kLeastRingContrast = 4.5;
+// Hints are text, if quiet text.
+constexpr double kLeastHintContrast = 4.5;
 
 bool IsDark(const QPalette& palette)
 {
@@ -20,14 +24,34 @@ bool IsDark(const QPalette& palette)
 
 CKadzStyle::CKadzStyle() : QProxyStyle(QApplication::style()->name()) {}
 
-std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool enabled)
+std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool enabled, bool round)
 {
     if (!IsDark(palette))
         return std::nullopt;
     const QColor window = palette.color(QPalette::Window);
-    const QColor outline = MixUntilContrast(window, palette.color(QPalette::WindowText), window, kLeastOutlineContrast);
+    const QColor outline = MixUntilContrast(window, palette.color(QPalette::WindowText), window,
+                                            round ? kLeastRingContrast : kLeastOutlineContrast);
     // A greyed box needs no more than to be made out.
     return enabled ? outline : Mix(window, outline, 0.6f);
+}
+
+std::optional<QColor> CKadzStyle::HintGrey(const QPalette& palette, QPalette::ColorGroup group)
+{
+    const QColor window = palette.color(group, QPalette::Window);
+    // A translucent grey is seen mixed with the window.
+    const QColor shown = Mix(window, palette.color(group, QPalette::PlaceholderText),
+                             static_cast<float>(palette.color(group, QPalette::PlaceholderText).alphaF()));
+    if (!IsDark(palette) || Contrast(shown, window) >= kLeastHintContrast)
+        return std::nullopt;
+    return MixUntilContrast(window, palette.color(group, QPalette::WindowText), window, kLeastHintContrast);
+}
+
+void CKadzStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        if (const std::optional<QColor> grey = HintGrey(palette, group))
+            palette.setColor(group, QPalette::PlaceholderText, *grey);
 }
 
 void CKadzStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -39,7 +63,7 @@ void CKadzStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     // Other styles draw outlines of their own, and a focused one is already marked.
     const bool focusShown = option->state & State_HasFocus && option->state & State_KeyboardFocusChange;
-    const auto outline = IndicatorOutline(option->palette, option->state & State_Enabled);
+    const auto outline = IndicatorOutline(option->palette, option->state & State_Enabled, !box);
     if (baseStyle()->name() != "fusion" || focusShown || !outline)
         return;
 

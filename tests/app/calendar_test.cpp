@@ -228,8 +228,9 @@ TEST_F(Calendar, ASportLineIsLegibleOnScreenAndOnPaperAndKeepsAColourThatIs)
 {
     const CDiary diary;
     const CalendarStyle paper(diary, Medium::Paper);
+    const CalendarStyle light(diary, Medium::Screen, QPalette(Qt::white));
     const CalendarStyle dark(diary, Medium::Screen, QPalette(Qt::black));
-    for (const CalendarStyle* style : {&paper, &dark}) {
+    for (const CalendarStyle* style : {&paper, &light, &dark}) {
         for (const ViewColor wanted : {ViewColor{128, 128, 0}, ViewColor{192, 192, 192}, ViewColor{0, 255, 0},
                                        ViewColor{0, 0, 0}, ViewColor{128, 0, 128}}) {
             const QColor color = style->Legible(wanted);

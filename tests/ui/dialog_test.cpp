@@ -204,6 +204,17 @@ TEST_F(Dialog, NeitherAFieldThatComesNorALongerLabelWidensIt)
     });
 }
 
+TEST_F(Dialog, AReportIsShownWithItsLongestLineWhole)
+{
+    const std::string longest = "** Report: Trail report" + std::string(56, ' ') + "**";
+    CTextViewDlg dialog(nullptr, "KADZ.TXT", "Trail report\r\n" + longest + "\r\n", CTextViewDlg::Shape::Columns);
+    Drive(dialog, [](Driver& ui) {
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Find<QPlainTextEdit>("text").horizontalScrollBar()->maximum(), 0);
+        ui.Click("Close");
+    });
+}
+
 TEST_F(Dialog, GenericDialogsWantAChoice)
 {
     CGotoYearDlg years(nullptr, CGotoYearDlg::YearRange(1998, 2001), 1990);

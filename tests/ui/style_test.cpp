@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QStyleOption>
 
 namespace {
 
@@ -20,15 +21,24 @@ std::vector<QPalette> DarkPalettes()
     return {plain, desktop};
 }
 
-/// The strongest contrast to the window along the middle row of the button, which shows no text.
-double OutlineContrast(QAbstractButton& button, const QPalette& palette)
+/// The strongest contrast to the window along a line through the button's indicator: across its middle, and aslant
+/// from its top left corner, where an antialiased circle is faintest.
+double OutlineContrast(QAbstractButton& button, const QPalette& palette, bool aslant = false)
 {
     button.setPalette(palette);
     button.resize(button.sizeHint());
     const QImage image = button.grab().toImage();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const bool round = qobject_cast<QRadioButton*>(&button);
+    const QRect indicator =
+        button.style()->subElementRect(round ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option);
     double strongest = 1;
-    for (int x = 0; x < image.width(); ++x)
-        strongest = std::max(strongest, Contrast(image.pixelColor(x, image.height() / 2), palette.window().color()));
+    for (int step = 0; step < indicator.width(); ++step) {
+        const QPoint at =
+            aslant ? indicator.topLeft() + QPoint(step, step) : QPoint(indicator.left() + step, indicator.center().y());
+        strongest = std::max(strongest, Contrast(image.pixelColor(at), palette.window().color()));
+    }
     return strongest;
 }
 
@@ -39,8 +49,27 @@ TEST(Style, AnUncheckedBoxOrRadioButtonShowsItsOutlineOnADarkWindow)
         QRadioButton radio;
         EXPECT_GE(OutlineContrast(box, palette), 3.0);
         EXPECT_GE(OutlineContrast(radio, palette), 3.0);
+        EXPECT_GE(OutlineContrast(radio, palette, true), 3.0);
     }
     EXPECT_FALSE(CKadzStyle::IndicatorOutline(QPalette(Qt::white), true));
+}
+
+TEST(Style, HintsStayLegibleOnADarkWindowWhoseThemeNamesNoGreyForThem)
+{
+    QPalette themed = DarkPalettes().back();
+    themed.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128)); // Qt's own, for a light window
+    QPalette named = DarkPalettes().front();
+    QPalette light(Qt::white);
+    const QColor lightGrey = light.color(QPalette::PlaceholderText);
+    const QColor namedGrey = named.color(QPalette::PlaceholderText);
+
+    CKadzStyle style;
+    for (QPalette* palette : {&themed, &named, &light})
+        style.polish(*palette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        EXPECT_GE(Contrast(themed.color(group, QPalette::PlaceholderText), themed.color(group, QPalette::Window)), 4.5);
+    EXPECT_EQ(named.color(QPalette::PlaceholderText), namedGrey);
+    EXPECT_EQ(light.color(QPalette::PlaceholderText), lightGrey);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-/// A report's lines are this long, and a page of it this high.
+/// A report's lines are at least this long, and a page of it this high.
 constexpr int kReportColumns = 78;
 constexpr int kReportLines = 28;
 constexpr QSize kSmallestScreen{1366, 768};
@@ -25,13 +25,29 @@ int ReportLinesOn(const QRect& screen)
     return std::clamp(screen.height() * 3 / 5 / lineHeight, 5, kReportLines);
 }
 
-/// As wide as a report's lines, within most of the screen; the lines are never broken.
-void ShapeForColumns(QPlainTextEdit& view, const QRect& screen)
+/// The characters of the longest line.
+int LongestLine(std::string_view text)
+{
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::size_t length = end - start;
+        if (length > 0 && text[end - 1] == '\r')
+            --length;
+        longest = std::max(longest, length);
+        start = end + 1;
+    }
+    return static_cast<int>(longest);
+}
+
+/// As wide as a report's longest line, within most of the screen; the lines are never broken.
+void ShapeForColumns(QPlainTextEdit& view, std::string_view text, const QRect& screen)
 {
     view.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view.setLineWrapMode(QPlainTextEdit::NoWrap);
     const int margins = 2 * (view.frameWidth() + static_cast<int>(view.document()->documentMargin()));
-    const int width = view.fontMetrics().horizontalAdvance(QString(kReportColumns, u'0')) + margins +
+    const int columns = std::max(kReportColumns, LongestLine(text));
+    const int width = view.fontMetrics().horizontalAdvance(QString(columns, u'0')) + margins +
                       view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     view.setMinimumWidth(std::min(width, screen.width() * 4 / 5));
 }
@@ -44,7 +60,7 @@ CTextViewDlg::CTextViewDlg(QWidget* parent, const std::string& title, std::strin
     const QRect screen = AvailableScreen(parent);
     QPlainTextEdit* view = NotesView("text", m_text, shape == Shape::Columns ? ReportLinesOn(screen) : 14);
     if (shape == Shape::Columns)
-        ShapeForColumns(*view, screen);
+        ShapeForColumns(*view, m_text, screen);
     else
         SetLeastWidth(*view, 56);
     SetBody(Column{view, CloseButton()});
