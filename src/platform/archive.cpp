@@ -58,9 +58,10 @@ void CArchive::Refill(std::size_t size)
     const std::size_t wanted = std::min(std::max(size, kPieceSize), m_unread);
     if (m_piece.size() < wanted) {
         Bytes larger(wanted, '\0');
-        std::memcpy(larger.data(), m_input.data(), kept);
+        if (kept > 0) // an empty view may point nowhere, which memcpy may not be given
+            std::memcpy(larger.data(), m_input.data(), kept);
         m_piece.swap(larger);
-    } else {
+    } else if (kept > 0) {
         std::memmove(m_piece.data(), m_input.data(), kept);
     }
     std::size_t read = kept;
