@@ -141,8 +141,10 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
     const CKadzDoc& open = OpenChangedDiary();
     const Bytes good = ReadBytes(TestDataPath("small.KDZ"));
     const QString path = TempPath("BAD.KDZ");
-    ExpectMessage(Msg::FailedToOpenFile);
+    ExpectMessage(Displayed("Failed to open the file.\n" + path + "\nNo such file."));
     EXPECT_FALSE(Open(path));
+    ExpectMessage(Displayed("Failed to open the file.\n" + TempPath("") + "\nNot a file."));
+    EXPECT_FALSE(Open(TempPath("")));
 
     const Message noDiary = Displayed(path + " is not a Kadenzo diary.");
     const std::pair<Bytes, Message> cases[] = {
@@ -342,7 +344,7 @@ TEST_F(Documents, FilesComeFromTheCommandLineAndFromDropsAndOpenOnlyOnce)
 
     Restart();
     QFile::remove(paths[3]);
-    ExpectMessage(Msg::FailedToOpenFile);
+    ExpectMessage(Displayed("Failed to open the file.\n" + paths[3] + "\nNo such file."));
     Menu("File/2 e.KDZ");
     EXPECT_THAT(MenuItems("File"), ElementsAre("New", "Open", "1 f.KDZ", "2 d.KDZ", "3 c.KDZ", "Exit"));
 }

@@ -109,6 +109,13 @@ QString DescribeFailedSave(const QString& path, const CSaveError& error)
     return TextOf(Msg::FailedToOpenFile) + "\n" + path + "\n" + ReasonOf(error) + ".";
 }
 
+QString DescribeFailedOpen(const QString& path, const QFile& file)
+{
+    const QFileInfo info(path);
+    const QString reason = !info.exists() ? "No such file" : !info.isFile() ? "Not a file" : file.errorString();
+    return TextOf(Msg::FailedToOpenFile) + "\n" + path + "\n" + reason + ".";
+}
+
 Message DescribeDamagedList(const CArchiveError& error)
 {
     switch (error.GetCause()) {
@@ -166,7 +173,7 @@ bool LoadDiaryFile(CDiary& diary, const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ShowMessageBox(Msg::FailedToOpenFile, BoxIcon::Stop);
+        ShowMessageBox(Displayed(DescribeFailedOpen(path, file)), BoxIcon::Stop);
         return false;
     }
     try {
