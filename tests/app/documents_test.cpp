@@ -1,8 +1,8 @@
 #include "app/app_test.h"
-#include "app/file_size_limit.h"
 #include "app/files/diary_files.h"
 #include "app/files/recent_files.h"
 #include "app/frame/child_frame.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "ui/qt_services.h"
 

@@ -1,7 +1,7 @@
 #include "app/files/safe_save.h"
 
-#include "app/file_size_limit.h"
 #include "platform/seam.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 
 #include <QStorageInfo>

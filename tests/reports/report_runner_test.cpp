@@ -5,13 +5,11 @@
 #include "reports/dialogs/report_progress_dlg.h"
 #include "reports/frame/report_header.h"
 #include "reports/report_test.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/ui/feature_test.h"
 
 #include <QDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -42,29 +40,6 @@ protected:
     }
 
     const QString defaultFile = TempPath("KADZ.TXT");
-};
-
-/// Lets no file of the process grow beyond so many bytes, as a full disk would.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_before{};
 };
 
 /// Many pieces of a file's worth of text, each a line of its own.
