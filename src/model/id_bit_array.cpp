@@ -54,8 +54,7 @@ void CIDBitArray::Serialize(CArchive& ar)
     ar(AsWord(count), m_growBy);
     ar.RequireBytes(count * sizeof(std::uint16_t));
     m_words.resize(count);
-    for (std::uint16_t& word : m_words)
-        ar(word);
+    ar.Numbers(std::span(m_words));
 }
 
 void CIDBitArray::Export(CExportWriter& out) const

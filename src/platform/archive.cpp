@@ -76,6 +76,21 @@ void CArchive::Refill(std::size_t size)
         ThrowEndOfFile();
 }
 
+void CArchive::TakeInto(char* target, std::size_t size)
+{
+    RequireBytes(size);
+    while (size > 0) {
+        if (m_input.empty())
+            Refill(std::min(size, kPieceSize));
+        const std::size_t now = std::min(size, m_input.size());
+        std::memcpy(target, m_input.data(), now);
+        m_input.remove_prefix(now);
+        m_unread -= now;
+        target += now;
+        size -= now;
+    }
+}
+
 void CArchive::ThrowEndOfFile()
 {
     throw CArchiveError(Cause::EndOfFile);

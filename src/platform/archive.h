@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -70,11 +71,27 @@ public:
     void Array(std::vector<T>& elements)
     {
         const std::size_t count = Count(elements.size());
-        if constexpr (PlainNumber<T>)
+        if constexpr (PlainNumber<T>) {
             RequireBytes(count * sizeof(T));
-        elements.resize(count);
-        for (T& element : elements)
-            Transfer(element);
+            elements.resize(count);
+            Numbers(std::span(elements));
+        } else {
+            elements.resize(count);
+            for (T& element : elements)
+                Transfer(element);
+        }
+    }
+
+    /// Numbers one after the other, as `ar(n)` for each would have them, but read in one piece.
+    template <PlainNumber T>
+    void Numbers(std::span<T> numbers)
+    {
+        if (m_storing) {
+            for (const T number : numbers)
+                AppendNumber(m_output, number);
+        } else {
+            TakeInto(reinterpret_cast<char*>(numbers.data()), numbers.size_bytes());
+        }
     }
 
     /// A count and that many objects, each tagged with its class, which must be `T::kClassName`.
@@ -152,6 +169,8 @@ private:
         return taken;
     }
 
+    /// Copies the next `size` bytes to `target`, however many pieces of the source they lie in.
+    void TakeInto(char* target, std::size_t size);
     /// Makes the next `size` bytes of the source follow in one piece.
     void Refill(std::size_t size);
     [[noreturn]] static void ThrowEndOfFile();

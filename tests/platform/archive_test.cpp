@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 using namespace std::string_literals;
 
 namespace {
@@ -39,6 +41,13 @@ std::optional<Cause> CauseOfLoading(const Bytes& bytes)
         return error.GetCause();
     }
     return std::nullopt;
+}
+
+std::vector<std::uint16_t> Counting(std::size_t count)
+{
+    std::vector<std::uint16_t> words(count);
+    std::iota(words.begin(), words.end(), std::uint16_t{0x0102});
+    return words;
 }
 
 } // namespace
@@ -98,15 +107,21 @@ TEST(Archive, ReadsFromASourceInPiecesOfAnySizeAsFromMemory)
     struct Mixed
     {
         std::string text = "abc";
+        std::vector<std::uint16_t> words = Counting(100'001); // read in one go, across pieces of the source
         TwoLists lists{.first = {{1}, {2}}, .second = {{3}}};
         std::string longText = std::string(200'000, 'y'); // longer than the archive reads at once
         std::uint32_t last = 0x12345678;
-        void Serialize(CArchive& ar) { ar(text, lists, longText, last); }
+        void Serialize(CArchive& ar)
+        {
+            ar(text);
+            ar.Array(words);
+            ar(lists, longText, last);
+        }
     } written;
     const Bytes bytes = Stored(written);
 
     for (const std::size_t piece : {1, 5, 1 << 20}) {
-        Mixed read{.text = {}, .lists = {}, .longText = {}, .last = 0};
+        Mixed read{.text = {}, .words = {}, .lists = {}, .longText = {}, .last = 0};
         CArchive::ForLoading(bytes.size(), Trickle(bytes, piece))(read);
         EXPECT_EQ(Stored(read), bytes) << piece;
 

@@ -21,23 +21,6 @@ constexpr std::size_t IndexOf(ObjectKind kind)
 
 } // namespace
 
-bool HasObjectKind(Sport sport, ObjectKind kind)
-{
-    const bool onTrails = sport == Sport::Bicycle || sport == Sport::Running || sport == Sport::Ski;
-    switch (kind) {
-    case ObjectKind::Bike: return sport == Sport::Bicycle;
-    case ObjectKind::Shoe: return sport == Sport::Running;
-    case ObjectKind::Ski: return sport == Sport::Ski;
-    case ObjectKind::Trail:
-    case ObjectKind::Weather:
-    case ObjectKind::RoadCondition: return onTrails;
-    case ObjectKind::TrainingType: return onTrails || sport == Sport::Swimming;
-    case ObjectKind::Rating: return IsSport(sport);
-    case ObjectKind::None: break;
-    }
-    return false;
-}
-
 std::string CEntry::GetSportName() const
 {
     return ListItem(TextList::Sports, static_cast<int>(m_sport) - 1);

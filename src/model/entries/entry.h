@@ -9,7 +9,22 @@
 #include <optional>
 
 /// Whether the entries of a sport name one object of that kind. In weight training the sets name the training types.
-bool HasObjectKind(Sport sport, ObjectKind kind);
+constexpr bool HasObjectKind(Sport sport, ObjectKind kind)
+{
+    const bool onTrails = sport == Sport::Bicycle || sport == Sport::Running || sport == Sport::Ski;
+    switch (kind) {
+    case ObjectKind::Bike: return sport == Sport::Bicycle;
+    case ObjectKind::Shoe: return sport == Sport::Running;
+    case ObjectKind::Ski: return sport == Sport::Ski;
+    case ObjectKind::Trail:
+    case ObjectKind::Weather:
+    case ObjectKind::RoadCondition: return onTrails;
+    case ObjectKind::TrainingType: return onTrails || sport == Sport::Swimming;
+    case ObjectKind::Rating: return IsSport(sport);
+    case ObjectKind::None: break;
+    }
+    return false;
+}
 
 /// What the trainings of all sports share. Times are in seconds, heart rates in beats per minute.
 ///

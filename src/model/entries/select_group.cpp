@@ -82,8 +82,7 @@ void CSelectGroup::Serialize(CArchive& ar)
     ar(AsWord(count));
     ar.RequireBytes(count * sizeof(std::uint16_t));
     m_words.resize(count);
-    for (std::uint16_t& word : m_words)
-        ar(word);
+    ar.Numbers(std::span(m_words));
     ar(m_sport);
     ar.Require(IsSport(m_sport));
     if (ar.Version() >= 20)
