@@ -35,6 +35,9 @@ TEST(Icons, EveryFileDrawsAPictureOfItsOwn)
 
 TEST(Icons, EachModeDrawsTheSameWhicheverIsAskedFirst)
 {
+    // A palette whose highlighted text has another ink than the window's text, which a dark palette need not have.
+    const QPalette usual = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::white));
     const QIcon icon = LoadIcon("save");
     const auto picture = [&](QIcon::Mode mode) { return icon.pixmap(24, mode).toImage(); };
     QPixmapCache::clear();
@@ -45,6 +48,7 @@ TEST(Icons, EachModeDrawsTheSameWhicheverIsAskedFirst)
     EXPECT_NE(disabledAlone, normal);
     EXPECT_EQ(picture(QIcon::Active), normal);
     EXPECT_NE(picture(QIcon::Selected), normal); // in the highlighted text's ink
+    QApplication::setPalette(usual);
 }
 
 TEST(Icons, SportsAndMarkersHaveIconsAndStrangersNone)
