@@ -11,35 +11,34 @@ struct Budget
 {
     std::string_view namesStartingWith;
     double limit; ///< In milliseconds, or in the unit of the benchmark's counter.
-    bool mustScale = false;
 };
 
 constexpr Budget kBudgets[] = {
-    {"ReadDiary", 100, true},
-    {"WriteDiary", 60, true},
-    {"SelectRidesByIds", 20, true},
-    {"CheckAllSchedules", 20, true},
+    {"ReadDiary", 100},
+    {"WriteDiary", 60},
+    {"SelectRidesByIds", 20},
+    {"CheckAllSchedules", 20},
     {"OpenToPaintedCalendar", 250},
     {"ChangeMonth", 16},
     {"MemoryOfTheProgram", 150},
     {"OpenObjectPanel", 100},
     {"OpenEntryPanel", 100},
-    {"StoreRide", 50, true},
-    {"DeleteRides", 1000, true},
+    {"StoreRide", 50},
+    {"DeleteRides", 1000},
     {"SelectRides/text", 200},
     {"SelectRides/", 50},
-    {"Report/", 500, true},
+    {"Report/", 500},
     {"MemoryOfTheLongestReport", 32},
     {"View", 50},
     {"SwitchView", 50},
     {"EditUsage", 100},
-    {"SearchTrails", 100, true},
+    {"SearchTrails", 100},
     {"AnalyseGoals", 500},
     {"OpenAccountBrowser", 100},
     {"MergeDiaries", 500},
 };
 
-/// What ten times the entries may cost.
+/// What ten times the entries may cost, in every benchmark.
 constexpr double kMaxGrowth = 15.0;
 
 const Budget* FindBudget(std::string_view name)
@@ -60,7 +59,9 @@ bool CBudgetReporter::ReportContext(const Context&)
 
 void CBudgetReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    const Run& run = runs.front();
+    // Of repeated runs only their statistics come, and the median is the figure.
+    const auto median = std::ranges::find(runs, "median", &Run::aggregate_name);
+    const Run& run = median == runs.end() ? runs.front() : *median;
     const std::string& name = run.run_name.function_name;
     const bool isTime = run.counters.empty();
     const double figure = isTime ? run.GetAdjustedRealTime() : run.counters.begin()->second.value;
@@ -73,13 +74,10 @@ void CBudgetReporter::ReportRuns(const std::vector<Run>& runs)
     const char* unit = isTime ? "ms" : run.counters.begin()->first.c_str();
     const double growth = figure / m_previousFigure;
     const Budget* budget = FindBudget(name);
-    const bool met =
-        !run.error_occurred && (!budget || (figure <= budget->limit && (!budget->mustScale || growth <= kMaxGrowth)));
+    const bool met = !run.error_occurred && (!budget || figure <= budget->limit) && growth <= kMaxGrowth;
     m_allMet &= met;
     GetOutputStream() << Printf("| %s | %s | %.1f %s | %s | %.1f× | %s |", name.c_str(), run.run_name.args.c_str(),
                                 figure, unit, budget ? Printf("%.0f %s", budget->limit, unit).c_str() : "", growth,
-                                !met     ? "**missed**"
-                                : budget ? "met"
-                                         : "")
+                                met ? "met" : "**missed**")
                       << std::endl;
 }

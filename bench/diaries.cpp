@@ -34,10 +34,15 @@ DiarySize SizeOf(const benchmark::State& state)
     return {.rides = static_cast<int>(state.range(0))};
 }
 
+void ColdRuns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(3)->Repetitions(10)->ReportAggregatesOnly(true);
+}
+
 void EmptyCaches(benchmark::State& state)
 {
+    state.PauseTiming(); // before the ballast is first made, which would count against the first run of all
     static std::vector<std::uint64_t> ballast((std::size_t{128} << 20) / sizeof(std::uint64_t));
-    state.PauseTiming();
     for (std::uint64_t& word : ballast)
         ++word;
     benchmark::ClobberMemory();

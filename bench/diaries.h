@@ -17,5 +17,6 @@ DiarySize SizeOf(const benchmark::State& state);
 /// Pushes the diary out of the processor's caches, off the clock, as it is when a user gives a command. Otherwise a
 /// small diary stays in them from run to run and a large one cannot, and their ratio measures the caches.
 void EmptyCaches(benchmark::State& state);
-/// Emptying the caches takes a while: a benchmark that does it sets its `Iterations` to this.
-inline constexpr int kColdRuns = 30;
+/// For a benchmark that empties the caches, which takes a while: `->Apply(ColdRuns)` times it in ten rounds of three
+/// runs, and the median round is reported, which one run slowed by the rest of a shared machine does not move.
+void ColdRuns(benchmark::internal::Benchmark* benchmark);

@@ -46,6 +46,6 @@ void DeleteRides(benchmark::State& state)
         DeleteEntries(*diary, Sport::Bicycle, ids);
     }
 }
-BENCHMARK(DeleteRides)->Apply(ByRides)->Iterations(kColdRuns);
+BENCHMARK(DeleteRides)->Apply(ByRides)->Apply(ColdRuns);
 
 } // namespace

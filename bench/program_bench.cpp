@@ -27,7 +27,7 @@ void OpenToPaintedCalendar(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenToPaintedCalendar)->Apply(ByRides)->Iterations(kColdRuns);
+BENCHMARK(OpenToPaintedCalendar)->Apply(ByRides)->Apply(ColdRuns);
 
 /// What every command costs on top of its own work.
 void UpdateCommandsAndPanes(benchmark::State& state)
@@ -40,7 +40,7 @@ void UpdateCommandsAndPanes(benchmark::State& state)
         app.GetMainFrame().Perform([] {});
     }
 }
-BENCHMARK(UpdateCommandsAndPanes)->Apply(ByRides)->Iterations(kColdRuns);
+BENCHMARK(UpdateCommandsAndPanes)->Apply(ByRides)->Apply(ColdRuns);
 
 /// The real program in a process of its own, for this one also holds the other benchmarks' diaries. Only the counter
 /// matters, not the time.

@@ -30,7 +30,7 @@ void SelectRides(benchmark::State& state, MakeCriterion make)
 #define CRITERION_BENCHMARK(name, criterion)                                                                           \
     BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) { return criterion; })               \
         ->Apply(ByRides)                                                                                               \
-        ->Iterations(kColdRuns)
+        ->Apply(ColdRuns)
 
 CRITERION_BENCHMARK(year, ByYear(2020));
 CRITERION_BENCHMARK(weekday, ByWeekday({6, 7}));
