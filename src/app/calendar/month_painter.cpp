@@ -48,7 +48,8 @@ CMonthPainter::CMonthPainter(QPainter& painter, const CMonthGrid& month, const C
     m_dataHeight = m_painter.fontMetrics().height();
     for (const Sport sport : kSports) {
         m_sportColors[sport] = style.Legible(month.GetColor(sport));
-        m_codeWidth = std::max(m_codeWidth, WidthOf(style.trainingCodes[sport]));
+        m_codeWidths[sport] = WidthOf(style.trainingCodes[sport]);
+        m_codeWidth = std::max(m_codeWidth, m_codeWidths[sport]);
     }
     for (const CDayCell& cell : month.GetCells()) {
         for (const SportLine& line : cell.GetLines()) {
@@ -78,25 +79,27 @@ void CMonthPainter::DrawHeading()
     const QFontMetrics metrics(m_style.headingFont);
     const int baseline = line.top() + (line.height() - metrics.height()) / 2 + metrics.ascent();
     int taken = line.left();
-    const auto drawIfRoom = [&](const QString& text, int left, const QColor& color) {
-        if (text.isEmpty() || left < taken || left + WidthOf(text) > line.right() + 1)
+    const auto drawIfRoom = [&](const QString& text, Qt::Alignment side, const QColor& color) {
+        const int width = WidthOf(text);
+        const int left = side == Qt::AlignLeft      ? line.left()
+                         : side == Qt::AlignHCenter ? line.center().x() - width / 2
+                                                    : line.right() - width;
+        if (text.isEmpty() || left < taken || left + width > line.right() + 1)
             return;
         m_painter.setPen(color);
         m_painter.drawText(left, baseline, text);
-        taken = left + WidthOf(text) + 2 * kGap;
+        taken = left + width + 2 * kGap;
     };
 
     m_painter.setFont(m_style.headingFont);
-    drawIfRoom(ToQt(m_month.GetHeading()), line.left(), m_style.text);
+    drawIfRoom(ToQt(m_month.GetHeading()), Qt::AlignLeft, m_style.text);
 
     QFont quiet = m_style.headingFont;
     quiet.setWeight(QFont::Normal);
     quiet.setPixelSize(quiet.pixelSize() * 7 / 10);
     m_painter.setFont(quiet);
-    const QString title = ToQt(m_month.GetTitle());
-    drawIfRoom(title, line.center().x() - WidthOf(title) / 2, m_style.text);
-    const QString program = ToQt(kProgramTitle);
-    drawIfRoom(program, line.right() - WidthOf(program), m_style.quietText);
+    drawIfRoom(ToQt(m_month.GetTitle()), Qt::AlignHCenter, m_style.text);
+    drawIfRoom(ToQt(kProgramTitle), Qt::AlignRight, m_style.quietText);
 }
 
 void CMonthPainter::DrawGrid()
@@ -225,7 +228,7 @@ void CMonthPainter::DrawSportLine(const SportLine& line, const QRect& box)
         room.setLeft(room.left() + m_dataHeight + kGap);
     }
     DrawText(room, Qt::AlignLeft, m_style.trainingCodes[line.sport], color);
-    room.setLeft(room.left() + WidthOf(m_style.trainingCodes[line.sport]));
+    room.setLeft(room.left() + m_codeWidths[line.sport]);
     if (showsCount) {
         DrawText(room, Qt::AlignRight, CountText(line), color);
         room.setRight(room.right() - m_countWidth - gap);
@@ -247,12 +250,18 @@ void CMonthPainter::DrawTotals()
     const int lineCount = static_cast<int>(starts.size());
     const auto endOf = [&](int line) { return line + 1 < lineCount ? starts[line + 1] : totals.size(); };
 
+    QStringList texts;
+    std::vector<int> widths;
+    for (const CMonthGrid::Total& total : totals) {
+        texts += ToQt(total.text);
+        widths.push_back(WidthOf(texts.back()));
+    }
     // The room that each total has to spare on its line; all lines show icons or none does.
     std::vector<int> spares;
     for (int line = 0; line < lineCount; ++line) {
         int spare = whole.width();
         for (std::size_t index = starts[line]; index < endOf(line); ++index)
-            spare -= WidthOf(ToQt(totals[index].text));
+            spare -= widths[index];
         spares.push_back(spare / static_cast<int>(endOf(line) - starts[line]));
     }
     const int leastSpare = std::ranges::min(spares);
@@ -264,14 +273,14 @@ void CMonthPainter::DrawTotals()
         room.setBottom(whole.top() + whole.height() * (line + 1) / lineCount - 1);
         const int gap = std::clamp(spares[line] - iconWidth, kLeastGap, kWidestGap);
         for (std::size_t index = starts[line]; index < endOf(line); ++index) {
-            const CMonthGrid::Total& total = totals[index];
-            const QString text = ToQt(total.text);
-            if (iconWidth + WidthOf(text) > room.width())
+            const Sport sport = totals[index].sport;
+            if (iconWidth + widths[index] > room.width())
                 break;
             if (iconWidth > 0)
-                DrawSportIcon(total.sport, room);
-            DrawText(room.adjusted(iconWidth, 0, 0, 0), Qt::AlignLeft, text, m_sportColors[total.sport]);
-            room.setLeft(room.left() + iconWidth + WidthOf(text) + gap);
+                DrawSportIcon(sport, room);
+            DrawText(room.adjusted(iconWidth, 0, 0, 0), Qt::AlignLeft, texts[static_cast<qsizetype>(index)],
+                     m_sportColors[sport]);
+            room.setLeft(room.left() + iconWidth + widths[index] + gap);
         }
     }
 }

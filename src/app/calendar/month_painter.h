@@ -27,6 +27,7 @@ private:
     void DrawText(const QRect& box, Qt::Alignment side, const QString& text, const QColor& color);
     void DrawSportIcon(Sport sport, const QRect& box);
     void FillRounded(const QRect& box, const QColor& color, qreal radius);
+    /// Until a glyph has been drawn, each measurement loads it again: a text is measured once.
     int WidthOf(const QString& text) const { return m_painter.fontMetrics().horizontalAdvance(text); }
     bool IsOnScreen() const { return m_style.medium == Medium::Screen; }
 
@@ -41,4 +42,5 @@ private:
     int m_valueWidth = 0;
     int m_countWidth = 0;
     int m_codeWidth = 0;
+    PerSport<int> m_codeWidths{};
 };
