@@ -173,7 +173,14 @@ void CCommandBars::ShowMenus(const Menus& menus)
 {
     if (std::exchange(m_shownMenus, &menus) == &menus)
         return;
-    m_window.menuBar()->clear();
+    // A bar on the screen measures all its titles again for each menu that it loses or gains.
+    QMenuBar& bar = *m_window.menuBar();
+    const bool isShown = bar.isVisible();
+    if (isShown)
+        bar.hide();
+    bar.clear();
     for (QMenu* menu : menus)
-        m_window.menuBar()->addMenu(menu);
+        bar.addMenu(menu);
+    if (isShown)
+        bar.show();
 }
