@@ -245,6 +245,7 @@ void CBaseList::SerializeRecords(CArchive& ar)
     // Each record is indexed while it is at hand. A damaged file leaves the records read so far.
     m_records.clear();
     IndexRecords();
+    m_records.reserve(std::min(count, kHighestId)); // no more than a list can give ids to, whatever a file claims
     while (m_records.size() < count) {
         std::unique_ptr<CBase> record = CreateRecord(ar.ReadObjectTag());
         if (!record)
@@ -253,6 +254,7 @@ void CBaseList::SerializeRecords(CArchive& ar)
         m_records.push_back(std::move(record));
         IndexRecord(*m_records.back());
     }
+    m_byId.shrink_to_fit(); // it grew by halves again while reading
 }
 
 void CBaseList::ExportHeader(CExportWriter& out) const

@@ -2,18 +2,19 @@
 
 #include "model/base.h"
 
+#include <map>
+
 /// A set of record ids. Files rely on its layout: two ids to a 16-bit word, in bits 0 and 1.
+///
+/// In memory the ids take a bit each, for an array of a piece of equipment spans all the rides. Any other bits that a
+/// file has set in a word are kept aside, to be written back.
 class CIDBitArray
 {
 public:
     static constexpr std::string_view kClassName = "CIDBitArray";
 
     /// In the header: a report asks it for every ride and every piece of equipment.
-    bool IsSet(Id id) const
-    {
-        const std::size_t word = id / 2;
-        return id != 0 && word < m_words.size() && (m_words[word] & (1U << (id % 2))) != 0;
-    }
+    bool IsSet(Id id) const { return id != 0 && id / 2 < m_wordCount && (m_bits[id / 8] & (1U << (id % 8))) != 0; }
     /// Id 0 is never a member.
     void SetBit(Id id, bool on);
     /// Empties the set, which keeps its size.
@@ -27,7 +28,13 @@ private:
     static constexpr std::uint16_t kDefaultGrowBy = 4;
 
     void Grow(Id id);
+    void Resize(std::size_t wordCount);
+    /// As a file has them.
+    std::vector<std::uint16_t> GetWords() const;
+    void SetWords(const std::vector<std::uint16_t>& words);
 
-    std::vector<std::uint16_t> m_words;
+    std::size_t m_wordCount = 0;
+    std::vector<std::uint8_t> m_bits;                 ///< Bit `id % 8` of byte `id / 8` for each id.
+    std::map<std::size_t, std::uint16_t> m_otherBits; ///< By word.
     std::uint16_t m_growBy = kDefaultGrowBy;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -99,8 +100,10 @@ public:
     void Objects(std::vector<T>& objects)
     {
         const std::size_t count = Count(objects.size());
-        if (IsLoading())
+        if (IsLoading()) {
             objects.clear();
+            objects.reserve(std::min(count, m_unread / kTagSize)); // each object has its tag at least
+        }
         for (std::size_t i = 0; i < count; ++i) {
             ObjectTag(T::kClassName);
             Transfer(IsLoading() ? objects.emplace_back() : objects[i]);
@@ -114,6 +117,9 @@ public:
     std::string_view ReadObjectTag();
 
 private:
+    /// The least that an object's tag takes: the index of a class seen before.
+    static constexpr std::size_t kTagSize = sizeof(std::uint16_t);
+
     CArchive(bool storing, ByteView input) : m_storing(storing), m_input(input), m_unread(input.size()) {}
 
     template <PlainNumber T>

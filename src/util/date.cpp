@@ -5,6 +5,8 @@
 #include "platform/export_writer.h"
 #include "util/text.h"
 
+#include <optional>
+
 namespace {
 
 constexpr std::size_t kMaxFormatLength = 127;
@@ -58,8 +60,15 @@ DateParts CDate::Split() const
 
 CDate CDate::Today()
 {
-    const auto today = Clock().Today();
-    return {static_cast<int>(unsigned(today.day())), static_cast<int>(unsigned(today.month())), int(today.year())};
+    // Every new record asks for the date, and a diary has tens of thousands: convert once a day.
+    static std::optional<std::chrono::year_month_day> convertedDay;
+    static CDate converted;
+    if (const auto today = Clock().Today(); today != convertedDay) {
+        converted = {static_cast<int>(unsigned(today.day())), static_cast<int>(unsigned(today.month())),
+                     int(today.year())};
+        convertedDay = today;
+    }
+    return converted;
 }
 
 std::string CDate::Format(std::string_view pattern) const

@@ -137,3 +137,21 @@ TEST(IdBitArray, HoldsTwoIdsToAWordAndGrowsEvenByAStepOfZero)
     EXPECT_TRUE(set.IsSet(9));
     EXPECT_EQ(Stored(set).size(), 4U + 8 * 2);
 }
+
+TEST(IdBitArray, KeepsTheOtherBitsOfAFileUntilItIsCleared)
+{
+    // Three words: id 0 and bits beside those of the ids, ids 2 and 3, id 5 and the top bit.
+    const Bytes file = "\3\0\4\0\x0D\x01\3\0\2\x80"s;
+    CIDBitArray set;
+    Load(set, file);
+    EXPECT_EQ(Stored(set), file);
+    EXPECT_EQ(set.CountSet(), 8);
+    EXPECT_FALSE(set.IsSet(0) || set.IsSet(1) || set.IsSet(4));
+    EXPECT_TRUE(set.IsSet(2) && set.IsSet(3) && set.IsSet(5));
+
+    set.SetBit(3, false);
+    set.SetBit(6, true);
+    EXPECT_EQ(Stored(set), "\7\0\4\0\x0D\x01\1\0\2\x80\1\0"s + Bytes(6, '\0'));
+    set.ClearAll();
+    EXPECT_EQ(Stored(set), "\7\0\4\0"s + Bytes(14, '\0'));
+}

@@ -60,8 +60,33 @@ float CEntry::ConvertTemperature(float degrees, Unit unit) const
 
 void CEntry::SetTargetZone(int high, int low)
 {
-    m_hrm.zoneHigh = high;
-    m_hrm.zoneLow = low;
+    m_hrm.zoneHigh = static_cast<std::uint16_t>(high);
+    m_hrm.zoneLow = static_cast<std::uint16_t>(low);
+}
+
+CEntry::RareParts& CEntry::Rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<RareParts>();
+    return *m_rare;
+}
+
+void CEntry::DeleteResult()
+{
+    if (m_rare)
+        m_rare->result.reset();
+}
+
+const std::vector<CTrailCheckPoint>& CEntry::GetCheckPoints() const
+{
+    static const std::vector<CTrailCheckPoint> none;
+    return m_rare ? m_rare->checkPoints : none;
+}
+
+void CEntry::DeleteCheckPoints()
+{
+    if (m_rare)
+        m_rare->checkPoints.clear();
 }
 
 Id CEntry::GetObjectId(ObjectKind kind) const
@@ -149,26 +174,35 @@ void CEntry::Serialize(CArchive& ar)
     CBaseDate::Serialize(ar);
     ar(m_text, AsFloat(m_exerciseTime), AsFloat(m_totalTime));
     ar(m_maxTemperature, m_minTemperature, m_thirdTemperature, m_temperatureUnit);
-    ar(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow));
+    ar(m_hrm.zoneHigh, m_hrm.zoneLow);
     ar(AsFloat(m_hrm.timeOver), AsFloat(m_hrm.timeWithin), AsFloat(m_hrm.timeUnder));
-    ar(AsWord(m_hrm.recoveryTime), AsSignedWord(m_hrm.recoveryValue), AsWord(m_hrm.averageRate));
+    ar(m_hrm.recoveryTime, AsSignedWord(m_hrm.recoveryValue), m_hrm.averageRate);
     ar(m_hrm.irregularities, m_hrm.notAvailable);
     SerializeResult(ar);
     if (ar.Version() >= 20)
         ar(m_startTime, m_sleepTime, AsWord(m_hrm.maxRate), AsWord(m_hrm.endRate));
-    ar.Objects(m_checkPoints);
+    SerializeCheckPoints(ar);
     if (ar.IsLoading())
         MarkAsTraining();
 }
 
 void CEntry::SerializeResult(CArchive& ar)
 {
-    std::uint8_t hasResult = m_result != nullptr;
+    std::uint8_t hasResult = GetResult() != nullptr;
     ar(hasResult);
     if (hasResult == 1)
-        ar(ar.IsLoading() ? *(m_result = std::make_unique<CEntryResult>()) : *m_result);
+        ar(ar.IsLoading() ? *(Rare().result = std::make_unique<CEntryResult>()) : *GetResult());
     else
-        m_result.reset();
+        DeleteResult();
+}
+
+void CEntry::SerializeCheckPoints(CArchive& ar)
+{
+    // An entry without a rare part gets one only when the file has checkpoints for it.
+    std::vector<CTrailCheckPoint> read;
+    ar.Objects(m_rare ? m_rare->checkPoints : read);
+    if (!read.empty())
+        Rare().checkPoints = std::move(read);
 }
 
 void CEntry::Export(CExportWriter& out) const
@@ -176,14 +210,14 @@ void CEntry::Export(CExportWriter& out) const
     CBaseDate::Export(out);
     out(m_text, m_startTime, m_sleepTime, AsFloat(m_exerciseTime), AsFloat(m_totalTime));
     out(m_maxTemperature, m_minTemperature, m_temperatureUnit);
-    out(AsWord(m_hrm.zoneHigh), AsWord(m_hrm.zoneLow));
+    out(m_hrm.zoneHigh, m_hrm.zoneLow);
     out(AsFloat(m_hrm.timeOver), AsFloat(m_hrm.timeWithin), AsFloat(m_hrm.timeUnder));
-    out(AsWord(m_hrm.recoveryTime), AsSignedWord(m_hrm.recoveryValue), AsWord(m_hrm.averageRate));
+    out(m_hrm.recoveryTime, AsSignedWord(m_hrm.recoveryValue), m_hrm.averageRate);
     out(AsWord(m_hrm.maxRate), AsWord(m_hrm.endRate), m_hrm.irregularities, m_hrm.notAvailable);
-    out.Array(m_checkPoints);
-    out.Count(m_result ? 1 : 0);
-    if (m_result)
-        out(*m_result);
+    out.Array(GetCheckPoints());
+    out.Count(GetResult() ? 1 : 0);
+    if (const CEntryResult* result = GetResult())
+        out(*result);
 }
 
 void CEntry::SerializeObjectIds(CArchive& ar)

@@ -97,12 +97,12 @@ public:
     void SetHrmTimeUnder(float seconds) { m_hrm.timeUnder = seconds; }
     float GetHrmTotalTime() const { return Measured(m_hrm.timeOver + m_hrm.timeWithin + m_hrm.timeUnder); }
     int GetRecoveryTime() const { return Measured(m_hrm.recoveryTime); }
-    void SetRecoveryTime(int seconds) { m_hrm.recoveryTime = seconds; }
+    void SetRecoveryTime(int seconds) { m_hrm.recoveryTime = static_cast<std::uint16_t>(seconds); }
     /// May be negative.
     int GetRecoveryValue() const { return Measured(m_hrm.recoveryValue); }
     void SetRecoveryValue(int rate) { m_hrm.recoveryValue = rate; }
     int GetAverageRate() const { return Measured(m_hrm.averageRate); }
-    void SetAverageRate(int rate) { m_hrm.averageRate = rate; }
+    void SetAverageRate(int rate) { m_hrm.averageRate = static_cast<std::uint16_t>(rate); }
     int GetMaxHeartRate() const { return Measured(m_hrm.maxRate); }
     void SetMaxHeartRate(int rate) { m_hrm.maxRate = rate; }
     int GetEndHeartRate() const { return Measured(m_hrm.endRate); }
@@ -134,17 +134,18 @@ public:
     void SetRoadConditionId(Id id) { StoreObjectId(ObjectKind::RoadCondition, id); }
 
     /// Null when the training was no race.
-    const CEntryResult* GetResult() const { return m_result.get(); }
-    CEntryResult* GetResult() { return m_result.get(); }
-    void SetResult(const CEntryResult& result) { m_result = std::make_unique<CEntryResult>(result); }
-    void DeleteResult() { m_result.reset(); }
+    const CEntryResult* GetResult() const { return m_rare ? m_rare->result.get() : nullptr; }
+    CEntryResult* GetResult() { return m_rare ? m_rare->result.get() : nullptr; }
+    void SetResult(const CEntryResult& result) { Rare().result = std::make_unique<CEntryResult>(result); }
+    void DeleteResult();
 
     /// Copies of the trail's checkpoints, with the times at which they were passed.
-    const std::vector<CTrailCheckPoint>& GetCheckPoints() const { return m_checkPoints; }
-    std::vector<CTrailCheckPoint>& GetCheckPoints() { return m_checkPoints; }
-    bool HasCheckPoints() const { return !m_checkPoints.empty(); }
-    void CopyCheckPointsFrom(const std::vector<CTrailCheckPoint>& checkPoints) { m_checkPoints = checkPoints; }
-    void DeleteCheckPoints() { m_checkPoints.clear(); }
+    const std::vector<CTrailCheckPoint>& GetCheckPoints() const;
+    /// For changing them: makes room for them in an entry that has none.
+    std::vector<CTrailCheckPoint>& GetCheckPoints() { return Rare().checkPoints; }
+    bool HasCheckPoints() const { return !GetCheckPoints().empty(); }
+    void CopyCheckPointsFrom(const std::vector<CTrailCheckPoint>& checkPoints) { Rare().checkPoints = checkPoints; }
+    void DeleteCheckPoints();
 
     /// Takes the values that all sports share, but neither passing times nor result. Returns false, having copied
     /// nothing, when the source is empty or is this entry.
@@ -182,25 +183,36 @@ protected:
     void ExportObjectIds(CExportWriter& out) const;
 
 private:
-    /// The rates are 16 bits in a file, but wider here: their sums over a few hundred trainings would not fit.
+    /// The rates are 16 bits in a file. Those that get summed are wider here, for their sums over a few hundred
+    /// trainings would not fit.
     struct HrmData
     {
-        int zoneHigh = 0;
-        int zoneLow = 0;
         double timeOver = 0.0;
         double timeWithin = 0.0;
         double timeUnder = 0.0;
-        int recoveryTime = 0;
         int recoveryValue = 0;
-        int averageRate = 0;
         int maxRate = 0;
         int endRate = 0;
+        std::uint16_t zoneHigh = 0;
+        std::uint16_t zoneLow = 0;
+        std::uint16_t recoveryTime = 0;
+        std::uint16_t averageRate = 0;
         bool irregularities = false;
         bool notAvailable = true;
     };
 
+    /// What few trainings have. It is held apart, and only once there is some, for a diary holds tens of thousands
+    /// of entries.
+    struct RareParts
+    {
+        std::unique_ptr<CEntryResult> result;
+        std::vector<CTrailCheckPoint> checkPoints;
+    };
+
     float ConvertTemperature(float degrees, Unit unit) const;
+    RareParts& Rare();
     void SerializeResult(CArchive& ar);
+    void SerializeCheckPoints(CArchive& ar);
 
     // In an order that leaves no gaps, for a diary holds tens of thousands of entries.
     Sport m_sport;
@@ -217,6 +229,5 @@ private:
     double m_totalTime = 0.0;
     HrmData m_hrm;
     std::string m_text;
-    std::unique_ptr<CEntryResult> m_result;
-    std::vector<CTrailCheckPoint> m_checkPoints;
+    std::unique_ptr<RareParts> m_rare;
 };

@@ -55,6 +55,38 @@ TEST(EntryArchive, ARaceComesBackWithItsResultAndDerivedValues)
     EXPECT_EQ(read[0].GetCount(), 1);
 }
 
+TEST(EntryArchive, ResultsAndCheckpointsStayWithTheirEntries)
+{
+    struct Case
+    {
+        bool race;
+        std::size_t checkPoints;
+    };
+    constexpr std::array kCases = {Case{false, 0}, Case{true, 0}, Case{false, 2}, Case{true, 3}, Case{false, 0}};
+    CRunningEntryList written;
+    for (std::size_t day = 0; day < kCases.size(); ++day) {
+        auto run = std::make_unique<CRunningEntry>();
+        run->SetDate(CDate(static_cast<int>(day) + 1, 5, 2020));
+        if (kCases[day].race)
+            run->SetResult({});
+        run->GetCheckPoints().resize(kCases[day].checkPoints);
+        written.AddEntry(std::move(run));
+    }
+
+    CRunningEntryList read;
+    Load(read, Stored(written));
+    EXPECT_EQ(Stored(read), Stored(written));
+    for (std::size_t day = 0; day < kCases.size(); ++day) {
+        EXPECT_EQ(read[day].GetResult() != nullptr, kCases[day].race) << day;
+        EXPECT_EQ(read[day].GetCheckPoints().size(), kCases[day].checkPoints) << day;
+    }
+
+    // Read over a race, a plain run leaves nothing of it.
+    Load(read[3], Stored(read[0]));
+    EXPECT_EQ(read[3].GetResult(), nullptr);
+    EXPECT_FALSE(read[3].HasCheckPoints());
+}
+
 TEST(EntryArchive, TheObsoleteListOfAnOldRunIsDroppedButUsesUpIndexes)
 {
     std::vector<CWTypeEntry> following(1);
