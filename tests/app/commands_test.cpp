@@ -1,6 +1,7 @@
 #include "app/app_test.h"
 #include "app/commands/enabling_rules.h"
 
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -18,6 +19,26 @@ TEST_F(Commands, TheMenusFollowWhetherADocumentIsOpen)
                                            "Options", "Tools", "Window", "Help"));
     Menu("File/Close");
     EXPECT_THAT(MenuItems("File"), testing::Not(testing::Contains("Close")));
+}
+
+TEST_F(Commands, TheMenuBarStaysOnTheScreenAndAtTheKeysWhenItsMenusChange)
+{
+    QMenuBar& bar = *Frame().menuBar();
+    const auto pressOpens = [&](const char* keys, const QString& title) {
+        Press(keys);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu && menu->title() == title) << keys;
+        if (menu)
+            menu->close();
+        QApplication::processEvents();
+    };
+    pressOpens("Alt+S", "&Setup");
+    OpenDiary();
+    EXPECT_TRUE(bar.isVisible());
+    pressOpens("Alt+E", "&Entry");
+    Menu("File/Close");
+    EXPECT_TRUE(bar.isVisible());
+    pressOpens("Alt+S", "&Setup");
 }
 
 TEST_F(Commands, AreReachedByMenuAndByKey)
