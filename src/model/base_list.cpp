@@ -245,7 +245,11 @@ void CBaseList::SerializeRecords(CArchive& ar)
     // Each record is indexed while it is at hand. A damaged file leaves the records read so far.
     m_records.clear();
     IndexRecords();
-    m_records.reserve(std::min(count, kHighestId)); // no more than a list can give ids to, whatever a file claims
+    const std::size_t expected =
+        std::min(count, kHighestId); // no more than a list can give ids to, whatever a file claims
+    m_records.reserve(expected);
+    if (m_byId.size() < expected) // as many distinct ids reach at least this far
+        m_byId.resize(expected);
     while (m_records.size() < count) {
         std::unique_ptr<CBase> record = CreateRecord(ar.ReadObjectTag());
         if (!record)

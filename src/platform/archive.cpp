@@ -6,7 +6,6 @@ namespace {
 
 using Cause = CArchiveError::Cause;
 
-constexpr std::uint8_t kLongerThanByte = 0xFF;
 constexpr std::uint16_t kLongerThanWord = 0xFFFF;
 constexpr std::uint16_t kWordLengthLimit = 0xFFFE;
 
@@ -110,14 +109,9 @@ void CArchive::Require(bool condition) const
         throw CArchiveError(Cause::BadValue);
 }
 
-std::size_t CArchive::Count(std::size_t count)
+std::size_t CArchive::WriteCount(std::size_t count)
 {
-    if (IsLoading()) {
-        count = Read<std::uint16_t>();
-        if (count == kLongerThanWord)
-            count = Read<std::uint32_t>();
-        RequireBytes(count);
-    } else if (count < kLongerThanWord) {
+    if (count < kLongerThanWord) {
         AppendNumber(m_output, static_cast<std::uint16_t>(count));
     } else {
         AppendNumber(m_output, kLongerThanWord);
@@ -126,20 +120,8 @@ std::size_t CArchive::Count(std::size_t count)
     return count;
 }
 
-void CArchive::Transfer(std::string& text)
+std::size_t CArchive::ReadLongTextLength()
 {
-    if (m_storing) {
-        WriteTextLength(text.size());
-        m_output += text;
-    } else {
-        text = Take(ReadTextLength());
-    }
-}
-
-std::size_t CArchive::ReadTextLength()
-{
-    if (const auto length = Read<std::uint8_t>(); length != kLongerThanByte)
-        return length;
     if (const auto length = Read<std::uint16_t>(); length != kLongerThanWord)
         return length;
     return Read<std::uint32_t>();
@@ -182,9 +164,8 @@ void CArchive::WriteObjectTag(std::string_view className)
     ++m_nextIndex;
 }
 
-std::string_view CArchive::ReadObjectTag()
+std::string_view CArchive::ReadOtherTag(std::uint16_t tag)
 {
-    const auto tag = Read<std::uint16_t>();
     if (tag == kNewClassTag)
         return ReadNewClass();
 
@@ -195,6 +176,10 @@ std::string_view CArchive::ReadObjectTag()
     const auto known = std::ranges::lower_bound(m_classes, index, {}, &KnownClass::index);
     if (!(reference & classBit) || known == m_classes.end() || known->index != index)
         throw CArchiveError(Cause::BadIndex);
+    if (tag != kLongIndexTag) {
+        m_lastTag = tag;
+        m_lastClass = static_cast<std::size_t>(known - m_classes.begin());
+    }
     ++m_nextIndex;
     return known->name;
 }

@@ -6,9 +6,22 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <vector>
+
+/// The bytes that a field always takes in a file, or 0 for one whose size depends on what it holds.
+template <class T>
+inline constexpr std::size_t kFixedSize = 0;
+template <PlainNumber T>
+inline constexpr std::size_t kFixedSize<T> = sizeof(T);
+template <>
+inline constexpr std::size_t kFixedSize<bool> = 1;
+template <class Stored, class Field>
+inline constexpr std::size_t kFixedSize<StoredAs<Stored, Field>> = sizeof(Stored);
+template <class T, std::size_t N>
+inline constexpr std::size_t kFixedSize<std::array<T, N>> = N* kFixedSize<T>;
 
 class CArchiveError : public std::runtime_error
 {
@@ -50,6 +63,24 @@ public:
     template <class... Fields>
     void operator()(Fields&&... fields)
     {
+        // A run of fields of fixed sizes is copied in one piece while its bytes are at hand.
+        if constexpr (((kFixedSize<std::remove_cvref_t<Fields>> != 0) && ...)) {
+            constexpr std::size_t size = (kFixedSize<std::remove_cvref_t<Fields>> + ...);
+            if (m_storing) {
+                std::array<char, size> packed;
+                char* to = packed.data();
+                (Pack(to, fields), ...);
+                m_output.append(packed.data(), size);
+                return;
+            }
+            if (size <= m_input.size()) {
+                const char* from = m_input.data();
+                (Unpack(from, fields), ...);
+                m_input.remove_prefix(size);
+                m_unread -= size;
+                return;
+            }
+        }
         (Transfer(fields), ...);
     }
 
@@ -65,7 +96,16 @@ public:
     }
 
     /// The count of a list or array: writes `count` and returns it, or returns the count read.
-    std::size_t Count(std::size_t count);
+    std::size_t Count(std::size_t count)
+    {
+        if (m_storing)
+            return WriteCount(count);
+        count = Read<std::uint16_t>();
+        if (count == kLongCount)
+            count = Read<std::uint32_t>();
+        RequireBytes(count);
+        return count;
+    }
 
     /// A count and that many fields.
     template <class T>
@@ -114,11 +154,20 @@ public:
     void ObjectTag(std::string_view className);
     void WriteObjectTag(std::string_view className);
     /// The name of the class, valid until the next tag is read.
-    std::string_view ReadObjectTag();
+    std::string_view ReadObjectTag()
+    {
+        // The records of a list are mostly of one class, and a tag once found always names the same class.
+        if (const auto tag = Read<std::uint16_t>(); tag != m_lastTag)
+            return ReadOtherTag(tag);
+        ++m_nextIndex;
+        return m_classes[m_lastClass].name;
+    }
 
 private:
     /// The least that an object's tag takes: the index of a class seen before.
     static constexpr std::size_t kTagSize = sizeof(std::uint16_t);
+    static constexpr std::uint16_t kLongCount = 0xFFFF;
+    static constexpr std::uint8_t kLongerThanByte = 0xFF;
 
     CArchive(bool storing, ByteView input) : m_storing(storing), m_input(input), m_unread(input.size()) {}
 
@@ -154,7 +203,55 @@ private:
     }
 
     void Transfer(bool& flag) { Transfer(AsByte(flag)); }
-    void Transfer(std::string& text);
+    void Transfer(std::string& text)
+    {
+        if (m_storing) {
+            WriteTextLength(text.size());
+            m_output += text;
+        } else {
+            text = Take(ReadTextLength());
+        }
+    }
+
+    template <PlainNumber T>
+    static void Pack(char*& to, T value)
+    {
+        std::memcpy(to, &value, sizeof value);
+        to += sizeof value;
+    }
+    template <class Stored, class Field>
+    static void Pack(char*& to, StoredAs<Stored, Field> wrapped)
+    {
+        Pack(to, static_cast<Stored>(wrapped.field));
+    }
+    static void Pack(char*& to, bool flag) { Pack(to, AsByte(flag)); }
+    template <class T, std::size_t N>
+    static void Pack(char*& to, const std::array<T, N>& elements)
+    {
+        for (const T& element : elements)
+            Pack(to, element);
+    }
+
+    template <PlainNumber T>
+    static void Unpack(const char*& from, T& value)
+    {
+        std::memcpy(&value, from, sizeof value);
+        from += sizeof value;
+    }
+    template <class Stored, class Field>
+    static void Unpack(const char*& from, StoredAs<Stored, Field> wrapped)
+    {
+        Stored stored;
+        Unpack(from, stored);
+        wrapped.field = static_cast<Field>(stored);
+    }
+    static void Unpack(const char*& from, bool& flag) { Unpack(from, AsByte(flag)); }
+    template <class T, std::size_t N>
+    static void Unpack(const char*& from, std::array<T, N>& elements)
+    {
+        for (T& element : elements)
+            Unpack(from, element);
+    }
 
     template <class T>
     T Read()
@@ -180,8 +277,15 @@ private:
     /// Makes the next `size` bytes of the source follow in one piece.
     void Refill(std::size_t size);
     [[noreturn]] static void ThrowEndOfFile();
-    std::size_t ReadTextLength();
+    std::size_t ReadTextLength()
+    {
+        const auto length = Read<std::uint8_t>();
+        return length != kLongerThanByte ? length : ReadLongTextLength();
+    }
+    std::size_t ReadLongTextLength();
     void WriteTextLength(std::size_t length);
+    std::size_t WriteCount(std::size_t count);
+    std::string_view ReadOtherTag(std::uint16_t tag);
     std::string_view ReadNewClass();
 
     struct KnownClass
@@ -199,4 +303,7 @@ private:
     Bytes m_output;
     std::vector<KnownClass> m_classes;
     std::uint32_t m_nextIndex = 1; ///< Classes and objects are numbered together, through the whole file.
+    /// The last tag of a class seen before that was read, or a value that no tag has while there is none.
+    std::uint32_t m_lastTag = std::numeric_limits<std::uint16_t>::max() + 1U;
+    std::size_t m_lastClass = 0; ///< Its class in `m_classes`.
 };

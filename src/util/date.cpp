@@ -1,6 +1,5 @@
 #include "util/date.h"
 
-#include "platform/archive.h"
 #include "platform/clock.h"
 #include "platform/export_writer.h"
 #include "util/text.h"
@@ -84,11 +83,6 @@ std::string CDate::Format(std::string_view pattern) const
             text += FormatCode(pattern[i], parts);
     }
     return Cut(text, kMaxFormatLength);
-}
-
-void CDate::Serialize(CArchive& ar)
-{
-    ar(m_dayNumber);
 }
 
 void CDate::Export(CExportWriter& out) const

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-class CArchive;
 class CExportWriter;
 
 struct DateParts
@@ -51,7 +50,12 @@ public:
     CDate operator-(int days) const { return CDate(m_dayNumber - static_cast<std::uint32_t>(days)); }
     int operator-(CDate other) const { return static_cast<int>(m_dayNumber - other.m_dayNumber); }
 
-    void Serialize(CArchive& ar);
+    /// A template only so that this header need not know the archive, which then reads every date without a call.
+    template <class Archive>
+    void Serialize(Archive& ar)
+    {
+        ar(m_dayNumber);
+    }
     void Export(CExportWriter& out) const;
 
 private:

@@ -8,16 +8,17 @@
 class CTestClock : public CClock
 {
 public:
-    explicit CTestClock(CDate today = CDate(26, 12, 2026)) : m_today(today) {}
+    explicit CTestClock(CDate today = CDate(26, 12, 2026)) { SetToday(today); }
 
-    void SetToday(CDate today) { m_today = today; }
+    /// Converted here, as the system's clock converts once a second: every new record asks for the date.
+    void SetToday(CDate today)
+    {
+        const DateParts parts = today.Split();
+        m_today = std::chrono::year(parts.year) / parts.month / parts.day;
+    }
     void Advance(std::chrono::milliseconds duration) { m_now += duration; }
 
-    std::chrono::year_month_day Today() const override
-    {
-        const DateParts parts = m_today.Split();
-        return std::chrono::year(parts.year) / parts.month / parts.day;
-    }
+    std::chrono::year_month_day Today() const override { return m_today; }
     /// Midnight, until time is moved on.
     std::chrono::seconds TimeOfDay() const override
     {
@@ -27,7 +28,7 @@ public:
     void Wait(std::chrono::milliseconds duration) override { Advance(duration); }
 
 private:
-    CDate m_today;
+    std::chrono::year_month_day m_today;
     Instant m_now;
     Seam<CClock>::Override m_override{*this};
 };

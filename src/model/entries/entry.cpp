@@ -5,6 +5,7 @@
 #include "util/string_table.h"
 #include "util/week.h"
 
+#include <span>
 #include <utility>
 
 namespace {
@@ -17,6 +18,30 @@ constexpr std::array kStoredKinds = {ObjectKind::Bike,         ObjectKind::Shoe,
 constexpr std::size_t IndexOf(ObjectKind kind)
 {
     return static_cast<std::size_t>(kind);
+}
+
+/// The kinds of the ids that an entry of a sport stores, in their order.
+struct StoredKinds
+{
+    std::array<ObjectKind, kStoredKinds.size()> kinds{};
+    std::size_t count = 0;
+};
+
+constexpr auto kStoredKindsOf = [] {
+    std::array<StoredKinds, static_cast<std::size_t>(Sport::Weight) + 1> table{};
+    for (std::size_t sport = 0; sport < table.size(); ++sport)
+        for (const ObjectKind kind : kStoredKinds)
+            if (HasObjectKind(static_cast<Sport>(sport), kind))
+                table[sport].kinds[table[sport].count++] = kind;
+    return table;
+}();
+
+std::span<const ObjectKind> StoredKindsOf(Sport sport)
+{
+    const auto index = static_cast<std::size_t>(sport);
+    if (index >= kStoredKindsOf.size())
+        return {};
+    return std::span(kStoredKindsOf[index].kinds).first(kStoredKindsOf[index].count);
 }
 
 } // namespace
@@ -172,7 +197,8 @@ void CEntry::ResetTotals()
 void CEntry::Serialize(CArchive& ar)
 {
     CBaseDate::Serialize(ar);
-    ar(m_text, AsFloat(m_exerciseTime), AsFloat(m_totalTime));
+    ar(m_text);
+    ar(AsFloat(m_exerciseTime), AsFloat(m_totalTime));
     ar(m_maxTemperature, m_minTemperature, m_thirdTemperature, m_temperatureUnit);
     ar(m_hrm.zoneHigh, m_hrm.zoneLow);
     ar(AsFloat(m_hrm.timeOver), AsFloat(m_hrm.timeWithin), AsFloat(m_hrm.timeUnder));
@@ -222,14 +248,12 @@ void CEntry::Export(CExportWriter& out) const
 
 void CEntry::SerializeObjectIds(CArchive& ar)
 {
-    for (const ObjectKind kind : kStoredKinds)
-        if (HasObjectKind(m_sport, kind))
-            ar(m_objectIds[IndexOf(kind)]);
+    for (const ObjectKind kind : StoredKindsOf(m_sport))
+        ar(m_objectIds[IndexOf(kind)]);
 }
 
 void CEntry::ExportObjectIds(CExportWriter& out) const
 {
-    for (const ObjectKind kind : kStoredKinds)
-        if (HasObjectKind(m_sport, kind))
-            out(GetObjectId(kind));
+    for (const ObjectKind kind : StoredKindsOf(m_sport))
+        out(GetObjectId(kind));
 }

@@ -19,7 +19,8 @@ void CTrailCheckPoint::ChangeUnits(Unit distanceUnit, Unit altitudeUnit)
 
 void CTrailCheckPoint::Serialize(CArchive& ar)
 {
-    ar(m_name, m_distance, m_passingTime, AsWord(m_distanceUnit), m_altitude, AsWord(m_altitudeUnit));
+    ar(m_name);
+    ar(m_distance, m_passingTime, AsWord(m_distanceUnit), m_altitude, AsWord(m_altitudeUnit));
 }
 
 void CTrailCheckPoint::Export(CExportWriter& out) const
