@@ -248,8 +248,8 @@ void CBaseList::SerializeRecords(CArchive& ar)
     const std::size_t expected =
         std::min(count, kHighestId); // no more than a list can give ids to, whatever a file claims
     m_records.reserve(expected);
-    if (m_byId.size() < expected) // as many distinct ids reach at least this far
-        m_byId.resize(expected);
+    if (m_byId.size() <= expected) // as many distinct ids from 1 up reach at least this far
+        m_byId.resize(expected + 1);
     while (m_records.size() < count) {
         std::unique_ptr<CBase> record = CreateRecord(ar.ReadObjectTag());
         if (!record)
