@@ -14,15 +14,16 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace {
 
 /// Renders an SVG file on demand. Qt's own engine for that is a plugin, which may be missing and knows no palette.
 ///
-/// The window manager asks for the program's icon in six sizes, and the toolbar for each icon disabled and enabled:
-/// the file is parsed once for each ink, and a disabled icon is the greyed enabled one.
+/// The window manager asks for the program's icon in several sizes, and the toolbar for each icon disabled and enabled:
+/// a disabled icon is the greyed enabled one, and each drawing is kept in the pixmap cache. The parsed file is not
+/// kept: its shapes and the paths that drawing them prepared take more than parsing the few lines again for a size
+/// not yet drawn.
 class CSvgIconEngine : public QIconEngine
 {
 public:
@@ -57,20 +58,17 @@ public:
     }
 
 private:
-    QPixmap Render(const QSize& size, const QString& ink)
+    QPixmap Render(const QSize& size, const QString& ink) const
     {
-        std::unique_ptr<QSvgRenderer>& renderer = m_renderers[ink];
-        if (!renderer) {
-            QFile file(m_path);
-            if (!file.open(QIODevice::ReadOnly))
-                return {};
-            renderer = std::make_unique<QSvgRenderer>(file.readAll().replace("currentColor", ink.toLatin1()));
-            renderer->setAspectRatioMode(Qt::KeepAspectRatio);
-        }
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QSvgRenderer renderer(file.readAll().replace("currentColor", ink.toLatin1()));
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         QPixmap result(size);
         result.fill(Qt::transparent);
         QPainter painter(&result);
-        renderer->render(&painter);
+        renderer.render(&painter);
         return result;
     }
 
@@ -89,7 +87,6 @@ private:
     }
 
     QString m_path;
-    std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers; ///< By ink.
 };
 
 } // namespace
