@@ -8,21 +8,23 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace {
 
 /// Renders an SVG file on demand. Qt's own engine for that is a plugin, which may be missing and knows no palette.
 ///
-/// The window manager asks for the program's icon in six sizes, and the toolbar for each icon disabled and enabled:
-/// the file is parsed once for each ink, and a disabled icon is the greyed enabled one.
+/// The window manager asks for the program's icon in several sizes, and the toolbar for each icon disabled and enabled:
+/// a disabled icon is the greyed enabled one, and each drawing is kept in the pixmap cache. Only the file parsed last
+/// is kept, for the sizes that are asked for one after the other: the shapes of a file and the paths that drawing them
+/// prepared take more than parsing its few lines again for a size not yet drawn.
 class CSvgIconEngine : public QIconEngine
 {
 public:
@@ -57,20 +59,25 @@ public:
     }
 
 private:
-    QPixmap Render(const QSize& size, const QString& ink)
+    QPixmap Render(const QSize& size, const QString& ink) const
     {
-        std::unique_ptr<QSvgRenderer>& renderer = m_renderers[ink];
-        if (!renderer) {
+        // A child of the application, to go with it before the fonts that it holds.
+        static QPointer<QSvgRenderer> last;
+        static QString lastParsed;
+        const QString parsed = m_path + ' ' + ink;
+        if (!last || lastParsed != parsed) {
             QFile file(m_path);
             if (!file.open(QIODevice::ReadOnly))
                 return {};
-            renderer = std::make_unique<QSvgRenderer>(file.readAll().replace("currentColor", ink.toLatin1()));
-            renderer->setAspectRatioMode(Qt::KeepAspectRatio);
+            delete last;
+            last = new QSvgRenderer(file.readAll().replace("currentColor", ink.toLatin1()), qApp);
+            last->setAspectRatioMode(Qt::KeepAspectRatio);
+            lastParsed = parsed;
         }
         QPixmap result(size);
         result.fill(Qt::transparent);
         QPainter painter(&result);
-        renderer->render(&painter);
+        last->render(&painter);
         return result;
     }
 
@@ -89,7 +96,6 @@ private:
     }
 
     QString m_path;
-    std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers; ///< By ink.
 };
 
 } // namespace

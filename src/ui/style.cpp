@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Above 3:1, for an antialiased line comes out fainter than its pen: a box's a little, a circle's most where it runs
@@ -14,6 +17,8 @@ constexpr double kLeastOutlineContrast = 3.6;
 constexpr double kLeastRingContrast = 4.5;
 // Hints are text, if quiet text.
 constexpr double kLeastHintContrast = 4.5;
+// Fewer pixels than a line that the raster engine shares out among threads to fill.
+constexpr int kToolbarPiece = 64;
 
 bool IsDark(const QPalette& palette)
 {
@@ -77,4 +82,25 @@ void CKadzStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     else
         painter->drawEllipse(edge);
     painter->restore();
+}
+
+void CKadzStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    // The style's toolbar is a gradient from its top to its bottom under lines along it, the same in every column. A
+    // line is filled a pixel at a time, and one across the window is so many pixels that the raster engine starts
+    // threads to fill them: drawn a piece at a time, the toolbar takes the same pixels on this thread alone.
+    const double ratio = painter->device()->devicePixelRatio();
+    const auto* toolbar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+    if (element != CE_ToolBar || !toolbar || baseStyle()->name() != "fusion" || !(option->state & State_Horizontal) ||
+        ratio != std::round(ratio)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionToolBar piece = *toolbar;
+    for (int left = option->rect.left(); left <= option->rect.right(); left += kToolbarPiece) {
+        piece.rect = QRect(left, option->rect.top(), std::min(kToolbarPiece, option->rect.right() + 1 - left),
+                           option->rect.height());
+        QProxyStyle::drawControl(element, &piece, painter, widget);
+    }
 }

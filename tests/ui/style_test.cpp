@@ -4,8 +4,12 @@
 #include "ui/colours.h"
 
 #include <QCheckBox>
+#include <QMainWindow>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolBar>
 
 namespace {
 
@@ -70,6 +74,43 @@ TEST(Style, HintsStayLegibleOnADarkWindowWhoseThemeNamesNoGreyForThem)
         EXPECT_GE(Contrast(themed.color(group, QPalette::PlaceholderText), themed.color(group, QPalette::Window)), 4.5);
     EXPECT_EQ(named.color(QPalette::PlaceholderText), namedGrey);
     EXPECT_EQ(light.color(QPalette::PlaceholderText), lightGrey);
+}
+
+/// A toolbar of the window as the style draws it, on a screen of that pixel ratio.
+QImage Toolbar(const QStyle& style, const QToolBar& toolbar, QStyleOptionToolBar option, double ratio)
+{
+    QImage image(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_ToolBar, &option, &painter, &toolbar);
+    return image;
+}
+
+TEST(Style, AToolbarDrawnAPieceAtATimeLooksAsTheStyleDrawsItWhole)
+{
+    QMainWindow window;
+    QToolBar& toolbar = *window.addToolBar("Toolbar");
+    CKadzStyle style;
+    ASSERT_EQ(style.baseStyle()->name(), "fusion");
+    const std::unique_ptr<QStyle> whole(QStyleFactory::create("fusion"));
+    for (const QPalette& palette : {QPalette(Qt::white), DarkPalettes().front()}) {
+        for (const auto line : {QStyleOptionToolBar::Beginning, QStyleOptionToolBar::Middle, QStyleOptionToolBar::End,
+                                QStyleOptionToolBar::OnlyOne}) {
+            for (const int width : {20, 64, 1367}) {
+                QStyleOptionToolBar option;
+                option.initFrom(&toolbar);
+                option.palette = palette;
+                option.state |= QStyle::State_Horizontal;
+                option.toolBarArea = Qt::TopToolBarArea;
+                option.positionOfLine = line;
+                option.rect = QRect(0, 0, width, 37);
+                for (const double ratio : {1.0, 2.0})
+                    EXPECT_EQ(Toolbar(style, toolbar, option, ratio), Toolbar(*whole, toolbar, option, ratio))
+                        << "line " << line << ", " << width << " wide, at " << ratio;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -58,7 +58,6 @@ CCommandBars::CCommandBars(QMainWindow& window, Sources sources) : m_window(wind
     for (const CommandGroup& group : CommandTable())
         for (const Command& command : group.commands)
             AddAction(command);
-    m_documentMenus = MakeDocumentMenus();
     m_menusWithoutDocument = MakeMenusWithoutDocument();
     m_toolbar = MakeToolbar();
 }
@@ -83,6 +82,9 @@ std::unique_ptr<QMenu> CCommandBars::MakePopup(const std::vector<PopupItem>& ite
 
 void CCommandBars::Update(const CommandTarget& target, const CommandState& state)
 {
+    // A window that never shows a diary needs none of the menus of one.
+    if (target.doc && m_documentMenus.empty())
+        m_documentMenus = MakeDocumentMenus();
     ShowMenus(target.doc ? m_documentMenus : m_menusWithoutDocument);
     for (const CommandGroup& group : CommandTable())
         for (const Command& command : group.commands)
