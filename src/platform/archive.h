@@ -208,8 +208,9 @@ private:
         if (m_storing) {
             WriteTextLength(text.size());
             m_output += text;
-        } else {
-            text = Take(ReadTextLength());
+        } else if (const std::size_t length = ReadTextLength(); length > 0 || !text.empty()) {
+            // Most records have no text, and a record that is read has none yet: that needs no assignment.
+            text = Take(length);
         }
     }
 
