@@ -15,6 +15,16 @@ add_executable(kadenzo src/app/main.cpp)
 target_link_libraries(kadenzo PRIVATE kadenzo_app)
 add_dependencies(kadenzo default_lists)
 
+# The kernel reads a program's code in blocks around each page that runs. With the functions that a start runs at the
+# front of the code, those blocks hold little else, and the code costs a start less memory. tools/order-start-code
+# writes the list; the functions that it names and the program no longer has are passed over.
+if(KADENZO_ORDERS_START)
+    set(start_order ${PROJECT_SOURCE_DIR}/tools/start-order.txt)
+    set(order_options LINKER:--symbol-ordering-file=${start_order},--no-warn-symbol-ordering)
+    target_link_options(kadenzo PRIVATE "$<$<CONFIG:Release,RelWithDebInfo>:${order_options}>")
+    set_property(TARGET kadenzo APPEND PROPERTY LINK_DEPENDS ${start_order})
+endif()
+
 # The program and its lists share a folder of their own, and a link puts it on the path.
 install(TARGETS kadenzo DESTINATION lib/kadenzo)
 install(FILES ${KADENZO_DEFAULT_LISTS} DESTINATION lib/kadenzo)

@@ -31,4 +31,8 @@ endif()
 find_program(LLD ld.lld)
 if(LLD AND NOT KADENZO_FUZZ)
     add_link_options(-fuse-ld=lld)
+    # The optimised program places the functions that a start runs together (cmake/program.cmake): each function in a
+    # section of its own lets the linker move it.
+    set(KADENZO_ORDERS_START ON)
+    add_compile_options($<$<CONFIG:Release,RelWithDebInfo>:-ffunction-sections>)
 endif()
