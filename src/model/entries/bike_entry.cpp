@@ -4,18 +4,21 @@
 
 void CBikeEntry::SetTripDistance(float distance)
 {
-    m_tripDistance = distance;
+    KeepUsedDistanceWhileEmpty();
+    Store(&Totals::distance, m_tripDistance, distance);
     UpdateUsedDistance();
 }
 
 void CBikeEntry::SetOdo(OdoReading reading, float value)
 {
+    KeepUsedDistanceWhileEmpty();
     m_odo[Index(reading)] = value;
     UpdateUsedDistance();
 }
 
 void CBikeEntry::SetCorrection(float factor, Correction kind)
 {
+    KeepUsedDistanceWhileEmpty();
     m_corrections[Index(kind)] = factor;
     UpdateUsedDistance();
 }
@@ -33,15 +36,41 @@ float CBikeEntry::GetOdoDifference() const
     return static_cast<float>(difference);
 }
 
-void CBikeEntry::UpdateUsedDistance()
+double CBikeEntry::GetUsedDistance() const
 {
-    if (IsEmpty())
-        return;
+    const Totals* totals = FindTotals();
+    return totals ? totals->usedDistance : WorkOutUsedDistance();
+}
+
+float CBikeEntry::WorkOutUsedDistance() const
+{
     constexpr float kReadingAccuracy = 0.1f;
     const auto distance = static_cast<float>(GetCorrectedDistance());
     const float odoDistance = GetCorrectedOdoDistance();
-    const bool hasOdo = odoDistance > 0.0f && GetOdo(OdoReading::Before) > 0.0f;
-    m_usedDistance = hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
+    const bool hasOdo = odoDistance > 0.0f && m_odo[Index(OdoReading::Before)] > 0.0f;
+    return hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
+}
+
+void CBikeEntry::KeepUsedDistanceWhileEmpty()
+{
+    if (IsEmpty())
+        MakeTotals();
+}
+
+void CBikeEntry::UpdateUsedDistance()
+{
+    Totals* totals = FindTotals();
+    if (totals && !IsEmpty())
+        totals->usedDistance = WorkOutUsedDistance();
+}
+
+void CBikeEntry::WidenInto(Totals& totals) const
+{
+    CEntry::WidenInto(totals);
+    totals.distance = m_tripDistance;
+    totals.altitude = m_altitude;
+    totals.usedDistance = WorkOutUsedDistance();
+    totals.cadence = m_cadence;
 }
 
 float CBikeEntry::InUnit(double distance, Unit unit) const
@@ -81,11 +110,21 @@ void CBikeEntry::CopyFromBikeEntry(const CBikeEntry& source, CopyAs purpose)
     m_distanceUnit = source.m_distanceUnit;
     m_altitudeUnit = source.m_altitudeUnit;
     m_speedUnit = source.m_speedUnit;
-    m_tripDistance = source.GetCorrectedDistance();
+    const double tripDistance = source.GetCorrectedDistance();
+    m_tripDistance = static_cast<float>(tripDistance);
     m_corrections = kUncorrected;
-    m_odoDistanceSum = purpose == CopyAs::Accumulator ? source.GetCorrectedOdoDistance() : 0.0f;
-    m_usedDistance = source.m_usedDistance;
     m_timeFromAverageSpeed = source.m_timeFromAverageSpeed;
+    // A new ride holds what the file would, unless the corrected distance needs more, or its used distance is not
+    // what its readings give.
+    const double usedDistance = source.GetUsedDistance();
+    if (purpose == CopyAs::Accumulator || FindTotals() || m_tripDistance != tripDistance ||
+        WorkOutUsedDistance() != usedDistance) {
+        Totals& totals = MakeTotals();
+        totals.distance = tripDistance;
+        totals.altitude = source.Exact(&Totals::altitude, source.m_altitude);
+        totals.odoDistanceSum = purpose == CopyAs::Accumulator ? source.GetCorrectedOdoDistance() : 0.0f;
+        totals.usedDistance = usedDistance;
+    }
 }
 
 void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
@@ -93,21 +132,24 @@ void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
     if (entry.IsEmpty())
         return;
     CombineTotals(entry, sign);
+    Totals& sum = MakeTotals();
     const double factor = SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
-    m_tripDistance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
-    m_odoDistanceSum += GetCorrectedOdoDistance() + factor * (entry.GetCorrectedOdoDistance() + entry.m_odoDistanceSum);
-    m_usedDistance += factor * entry.m_usedDistance;
-    m_altitude += entry.m_altitude * SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
+    const double odoDistanceSum = entry.Exact(&Totals::odoDistanceSum, 0.0);
+    sum.distance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
+    sum.odoDistanceSum += GetCorrectedOdoDistance() + factor * (entry.GetCorrectedOdoDistance() + odoDistanceSum);
+    sum.usedDistance += factor * entry.GetUsedDistance();
+    sum.altitude += entry.Exact(&Totals::altitude, entry.m_altitude) *
+                    SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
+    m_tripDistance = static_cast<float>(sum.distance);
+    m_altitude = static_cast<float>(sum.altitude);
     m_corrections = kUncorrected;
 }
 
 void CBikeEntry::ResetTotals()
 {
     CEntry::ResetTotals();
-    m_tripDistance = 0.0;
-    m_altitude = 0.0;
-    m_odoDistanceSum = 0.0;
-    m_usedDistance = 0.0;
+    m_tripDistance = 0.0f;
+    m_altitude = 0.0f;
     m_distanceUnit = Unit::Metric;
     m_altitudeUnit = Unit::Metric;
     m_corrections = kUncorrected;
@@ -117,18 +159,16 @@ void CBikeEntry::Serialize(CArchive& ar)
 {
     CEntry::Serialize(ar);
     SerializeObjectIds(ar);
-    ar(AsFloat(m_tripDistance), AsFloat(m_altitude), m_corrections, m_odo, m_maxSpeed, m_wheelIds, m_tireIds);
+    ar(m_tripDistance, m_altitude, m_corrections, m_odo, m_maxSpeed, m_wheelIds, m_tireIds);
     ar(m_distanceUnit, m_speedUnit, m_altitudeUnit, m_computerId);
     if (ar.Version() >= 21)
-        ar(AsWord(m_cadence));
-    if (ar.IsLoading())
-        UpdateUsedDistance();
+        ar(m_cadence);
 }
 
 void CBikeEntry::Export(CExportWriter& out) const
 {
     CEntry::Export(out);
     ExportObjectIds(out);
-    out(AsFloat(m_tripDistance), AsFloat(m_altitude), m_corrections, m_odo, m_maxSpeed, m_tireIds);
-    out(m_distanceUnit, m_speedUnit, m_altitudeUnit, AsWord(m_cadence));
+    out(m_tripDistance, m_altitude, m_corrections, m_odo, m_maxSpeed, m_tireIds);
+    out(m_distanceUnit, m_speedUnit, m_altitudeUnit, m_cadence);
 }
