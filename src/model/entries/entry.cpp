@@ -282,7 +282,7 @@ double CEntry::SumFactor(UnitKind kind, Unit from, Unit to, Sign sign)
 void CEntry::ResetTotals()
 {
     Totals& totals = MakeTotals();
-    totals = {.cadence = totals.cadence};
+    totals = {.cadence = totals.cadence}; // which is no sum
     m_exerciseTime = 0.0f;
     m_totalTime = 0.0f;
     m_hrm = {.averageRate = m_hrm.averageRate};

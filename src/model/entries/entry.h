@@ -169,7 +169,7 @@ protected:
 
     /// The values of an entry at the width that a sum needs. Few entries have them: those that sum, from their first
     /// sum or reset on, and the odd training with a value that its field cannot hold. They are made from the fields,
-    /// which from then on hold them as a file would, and the getters that need more than that read them here.
+    /// which from then on hold them as the file would, and the getters that need more than that read them here.
     struct Totals
     {
         int count = 0;
@@ -194,7 +194,7 @@ protected:
     int Measured(int value) const { return m_empty ? 0 : value; }
     float Measured(double value) const { return m_empty ? 0.0f : static_cast<float>(value); }
 
-    /// Null for an entry that has never summed.
+    /// Null while the fields hold all there is.
     const Totals* FindTotals() const { return m_rare && m_rare->totals ? &*m_rare->totals : nullptr; }
     Totals* FindTotals() { return m_rare && m_rare->totals ? &*m_rare->totals : nullptr; }
     /// Makes them from the fields when there are none.
