@@ -46,9 +46,10 @@ float CBikeEntry::WorkOutUsedDistance() const
 {
     constexpr float kReadingAccuracy = 0.1f;
     const auto distance = static_cast<float>(GetCorrectedDistance());
+    if (!(m_odo[Index(OdoReading::Before)] > 0.0f))
+        return distance;
     const float odoDistance = GetCorrectedOdoDistance();
-    const bool hasOdo = odoDistance > 0.0f && m_odo[Index(OdoReading::Before)] > 0.0f;
-    return hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
+    return odoDistance > 0.0f && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
 }
 
 void CBikeEntry::KeepUsedDistanceWhileEmpty()
@@ -133,12 +134,13 @@ void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
         return;
     CombineTotals(entry, sign);
     Totals& sum = MakeTotals();
+    const Totals* from = entry.FindTotals();
     const double factor = SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
-    const double odoDistanceSum = entry.Exact(&Totals::odoDistanceSum, 0.0);
+    const double odoDistanceSum = from ? from->odoDistanceSum : 0.0;
     sum.distance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
     sum.odoDistanceSum += GetCorrectedOdoDistance() + factor * (entry.GetCorrectedOdoDistance() + odoDistanceSum);
-    sum.usedDistance += factor * entry.GetUsedDistance();
-    sum.altitude += entry.Exact(&Totals::altitude, entry.m_altitude) *
+    sum.usedDistance += factor * (from ? from->usedDistance : entry.WorkOutUsedDistance());
+    sum.altitude += (from ? from->altitude : entry.m_altitude) *
                     SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
     m_tripDistance = static_cast<float>(sum.distance);
     m_altitude = static_cast<float>(sum.altitude);

@@ -141,10 +141,8 @@ CEntry::RareParts& CEntry::Rare()
     return *m_rare;
 }
 
-CEntry::Totals& CEntry::MakeTotals()
+CEntry::Totals& CEntry::MakeNewTotals()
 {
-    if (Totals* totals = FindTotals())
-        return *totals;
     Totals totals;
     WidenInto(totals);
     return Rare().totals.emplace(totals);
@@ -257,16 +255,22 @@ void CEntry::CombineTotals(const CEntry& entry, Sign sign)
         return;
     const auto addTime = [sign](double& sum, double time) { sum += static_cast<double>(sign) * time; };
     const auto addNumber = [sign](int& sum, int number) { sum = Truncate(sum + static_cast<double>(sign) * number); };
+    Totals widened;
+    const Totals* from = entry.FindTotals();
+    if (!from) {
+        entry.CEntry::WidenInto(widened);
+        from = &widened;
+    }
     Totals& sum = MakeTotals();
-    addTime(sum.exerciseTime, entry.Exact(&Totals::exerciseTime, entry.m_exerciseTime));
-    addTime(sum.totalTime, entry.Exact(&Totals::totalTime, entry.m_totalTime));
-    addTime(sum.timeOver, entry.Exact(&Totals::timeOver, entry.m_hrm.timeOver));
-    addTime(sum.timeWithin, entry.Exact(&Totals::timeWithin, entry.m_hrm.timeWithin));
-    addTime(sum.timeUnder, entry.Exact(&Totals::timeUnder, entry.m_hrm.timeUnder));
-    addNumber(sum.count, entry.GetCount());
-    addNumber(sum.recoveryValue, entry.Exact(&Totals::recoveryValue, entry.m_hrm.recoveryValue));
-    addNumber(sum.maxRate, entry.Exact(&Totals::maxRate, entry.m_hrm.maxRate));
-    addNumber(sum.endRate, entry.Exact(&Totals::endRate, entry.m_hrm.endRate));
+    addTime(sum.exerciseTime, from->exerciseTime);
+    addTime(sum.totalTime, from->totalTime);
+    addTime(sum.timeOver, from->timeOver);
+    addTime(sum.timeWithin, from->timeWithin);
+    addTime(sum.timeUnder, from->timeUnder);
+    addNumber(sum.count, from->count);
+    addNumber(sum.recoveryValue, from->recoveryValue);
+    addNumber(sum.maxRate, from->maxRate);
+    addNumber(sum.endRate, from->endRate);
     NarrowFrom(sum);
     m_hrm.irregularities = m_hrm.irregularities || entry.m_hrm.irregularities;
     if (m_empty)

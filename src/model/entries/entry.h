@@ -198,7 +198,11 @@ protected:
     const Totals* FindTotals() const { return m_rare && m_rare->totals ? &*m_rare->totals : nullptr; }
     Totals* FindTotals() { return m_rare && m_rare->totals ? &*m_rare->totals : nullptr; }
     /// Makes them from the fields when there are none.
-    Totals& MakeTotals();
+    Totals& MakeTotals()
+    {
+        Totals* totals = FindTotals();
+        return totals ? *totals : MakeNewTotals();
+    }
     /// What the fields of each class come to at full width.
     virtual void WidenInto(Totals& totals) const;
     /// The value in the totals, or else the field's.
@@ -268,6 +272,7 @@ private:
 
     float ConvertTemperature(float degrees, Unit unit) const;
     RareParts& Rare();
+    Totals& MakeNewTotals();
     /// Sets the fields again from the totals.
     void NarrowFrom(const Totals& totals);
     void SerializeResult(CArchive& ar);
