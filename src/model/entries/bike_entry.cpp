@@ -44,12 +44,18 @@ double CBikeEntry::GetUsedDistance() const
 
 float CBikeEntry::WorkOutUsedDistance() const
 {
+    // Without a reading before the ride the odometer counts for nothing.
+    if (!(m_odo[Index(OdoReading::Before)] > 0.0f))
+        return static_cast<float>(GetCorrectedDistance());
+    return UsedDistanceWith(GetCorrectedOdoDistance());
+}
+
+float CBikeEntry::UsedDistanceWith(float odoDistance) const
+{
     constexpr float kReadingAccuracy = 0.1f;
     const auto distance = static_cast<float>(GetCorrectedDistance());
-    if (!(m_odo[Index(OdoReading::Before)] > 0.0f))
-        return distance;
-    const float odoDistance = GetCorrectedOdoDistance();
-    return odoDistance > 0.0f && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
+    const bool hasOdo = odoDistance > 0.0f && m_odo[Index(OdoReading::Before)] > 0.0f;
+    return hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
 }
 
 void CBikeEntry::KeepUsedDistanceWhileEmpty()
@@ -137,9 +143,10 @@ void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
     const Totals* from = entry.FindTotals();
     const double factor = SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
     const double odoDistanceSum = from ? from->odoDistanceSum : 0.0;
+    const float odoDistance = entry.GetCorrectedOdoDistance();
     sum.distance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
-    sum.odoDistanceSum += GetCorrectedOdoDistance() + factor * (entry.GetCorrectedOdoDistance() + odoDistanceSum);
-    sum.usedDistance += factor * (from ? from->usedDistance : entry.WorkOutUsedDistance());
+    sum.odoDistanceSum += GetCorrectedOdoDistance() + factor * (odoDistance + odoDistanceSum);
+    sum.usedDistance += factor * (from ? from->usedDistance : entry.UsedDistanceWith(odoDistance));
     sum.altitude += (from ? from->altitude : entry.m_altitude) *
                     SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
     m_tripDistance = static_cast<float>(sum.distance);

@@ -100,6 +100,8 @@ private:
     /// Of a training, what its readings give; the totals keep it where that is not so.
     double GetUsedDistance() const;
     float WorkOutUsedDistance() const;
+    /// With the corrected ODO distance worked out already.
+    float UsedDistanceWith(float odoDistance) const;
     /// Before a setter changes a reading: an empty ride keeps its used distance until it is a training again.
     void KeepUsedDistanceWhileEmpty();
     void UpdateUsedDistance();

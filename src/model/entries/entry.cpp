@@ -253,24 +253,30 @@ void CEntry::CombineTotals(const CEntry& entry, Sign sign)
 {
     if (entry.m_empty)
         return;
+    Totals& sum = MakeTotals();
     const auto addTime = [sign](double& sum, double time) { sum += static_cast<double>(sign) * time; };
     const auto addNumber = [sign](int& sum, int number) { sum = Truncate(sum + static_cast<double>(sign) * number); };
-    Totals widened;
-    const Totals* from = entry.FindTotals();
-    if (!from) {
-        entry.CEntry::WidenInto(widened);
-        from = &widened;
+    // The source's values, from its totals or else its fields.
+    const auto add = [&](double exerciseTime, double totalTime, double timeOver, double timeWithin, double timeUnder,
+                         int count, int recoveryValue, int maxRate, int endRate) {
+        addTime(sum.exerciseTime, exerciseTime);
+        addTime(sum.totalTime, totalTime);
+        addTime(sum.timeOver, timeOver);
+        addTime(sum.timeWithin, timeWithin);
+        addTime(sum.timeUnder, timeUnder);
+        addNumber(sum.count, count);
+        addNumber(sum.recoveryValue, recoveryValue);
+        addNumber(sum.maxRate, maxRate);
+        addNumber(sum.endRate, endRate);
+    };
+    if (const Totals* from = entry.FindTotals()) {
+        add(from->exerciseTime, from->totalTime, from->timeOver, from->timeWithin, from->timeUnder, from->count,
+            from->recoveryValue, from->maxRate, from->endRate);
+    } else {
+        const HrmData& hrm = entry.m_hrm;
+        add(entry.m_exerciseTime, entry.m_totalTime, hrm.timeOver, hrm.timeWithin, hrm.timeUnder, 1, hrm.recoveryValue,
+            hrm.maxRate, hrm.endRate);
     }
-    Totals& sum = MakeTotals();
-    addTime(sum.exerciseTime, from->exerciseTime);
-    addTime(sum.totalTime, from->totalTime);
-    addTime(sum.timeOver, from->timeOver);
-    addTime(sum.timeWithin, from->timeWithin);
-    addTime(sum.timeUnder, from->timeUnder);
-    addNumber(sum.count, from->count);
-    addNumber(sum.recoveryValue, from->recoveryValue);
-    addNumber(sum.maxRate, from->maxRate);
-    addNumber(sum.endRate, from->endRate);
     NarrowFrom(sum);
     m_hrm.irregularities = m_hrm.irregularities || entry.m_hrm.irregularities;
     if (m_empty)
