@@ -52,8 +52,8 @@ public:
     /// Makes the entry stand for one training. Call it before setting the values.
     void MarkAsTraining();
 
-    const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    std::string_view GetText() const { return m_text.View(); }
+    void SetText(std::string_view text) { m_text.Assign(text); }
 
     /// After midnight; 0 when not given.
     float GetStartTime() const { return m_startTime; }
@@ -228,6 +228,6 @@ private:
     double m_exerciseTime = 0.0;
     double m_totalTime = 0.0;
     HrmData m_hrm;
-    std::string m_text;
+    CCompactText m_text;
     std::unique_ptr<RareParts> m_rare;
 };
