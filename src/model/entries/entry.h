@@ -54,8 +54,8 @@ public:
     /// Makes the entry stand for one training. Call it before setting the values.
     void MarkAsTraining();
 
-    const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    std::string_view GetText() const { return m_text.View(); }
+    void SetText(std::string_view text) { m_text.Assign(text); }
 
     /// After midnight; 0 when not given.
     float GetStartTime() const { return m_startTime; }
@@ -284,7 +284,7 @@ private:
     Unit m_temperatureUnit = Unit::Metric;
     std::array<Id, kMostObjectKinds> m_objectIds{}; ///< Those of the sport's kinds, in their stored order.
     float m_startTime = 0.0f;
-    std::string m_text;
+    CCompactText m_text;
     std::unique_ptr<RareParts> m_rare;
     HrmData m_hrm;
     float m_sleepTime = 0.0f;
