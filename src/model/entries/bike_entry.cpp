@@ -4,21 +4,18 @@
 
 void CBikeEntry::SetTripDistance(float distance)
 {
-    KeepUsedDistanceWhileEmpty();
     Store(&Totals::distance, m_tripDistance, distance);
     UpdateUsedDistance();
 }
 
 void CBikeEntry::SetOdo(OdoReading reading, float value)
 {
-    KeepUsedDistanceWhileEmpty();
     m_odo[Index(reading)] = value;
     UpdateUsedDistance();
 }
 
 void CBikeEntry::SetCorrection(float factor, Correction kind)
 {
-    KeepUsedDistanceWhileEmpty();
     m_corrections[Index(kind)] = factor;
     UpdateUsedDistance();
 }
@@ -36,39 +33,15 @@ float CBikeEntry::GetOdoDifference() const
     return static_cast<float>(difference);
 }
 
-double CBikeEntry::GetUsedDistance() const
-{
-    const Totals* totals = FindTotals();
-    return totals ? totals->usedDistance : WorkOutUsedDistance();
-}
-
-float CBikeEntry::WorkOutUsedDistance() const
-{
-    // Without a reading before the ride the odometer counts for nothing.
-    if (!(m_odo[Index(OdoReading::Before)] > 0.0f))
-        return static_cast<float>(GetCorrectedDistance());
-    return UsedDistanceWith(GetCorrectedOdoDistance());
-}
-
-float CBikeEntry::UsedDistanceWith(float odoDistance) const
-{
-    constexpr float kReadingAccuracy = 0.1f;
-    const auto distance = static_cast<float>(GetCorrectedDistance());
-    const bool hasOdo = odoDistance > 0.0f && m_odo[Index(OdoReading::Before)] > 0.0f;
-    return hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
-}
-
-void CBikeEntry::KeepUsedDistanceWhileEmpty()
-{
-    if (IsEmpty())
-        MakeTotals();
-}
-
 void CBikeEntry::UpdateUsedDistance()
 {
-    Totals* totals = FindTotals();
-    if (totals && !IsEmpty())
-        totals->usedDistance = WorkOutUsedDistance();
+    if (IsEmpty())
+        return;
+    constexpr float kReadingAccuracy = 0.1f;
+    const auto distance = static_cast<float>(GetCorrectedDistance());
+    const float odoDistance = GetCorrectedOdoDistance();
+    const bool hasOdo = odoDistance > 0.0f && GetOdo(OdoReading::Before) > 0.0f;
+    m_usedDistance = hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
 }
 
 void CBikeEntry::WidenInto(Totals& totals) const
@@ -76,7 +49,6 @@ void CBikeEntry::WidenInto(Totals& totals) const
     CEntry::WidenInto(totals);
     totals.distance = m_tripDistance;
     totals.altitude = m_altitude;
-    totals.usedDistance = WorkOutUsedDistance();
     totals.cadence = m_cadence;
 }
 
@@ -120,17 +92,14 @@ void CBikeEntry::CopyFromBikeEntry(const CBikeEntry& source, CopyAs purpose)
     const double tripDistance = source.GetCorrectedDistance();
     m_tripDistance = static_cast<float>(tripDistance);
     m_corrections = kUncorrected;
+    m_usedDistance = source.m_usedDistance;
     m_timeFromAverageSpeed = source.m_timeFromAverageSpeed;
-    // A new ride holds what the file would, unless the corrected distance needs more, or its used distance is not
-    // what its readings give.
-    const double usedDistance = source.GetUsedDistance();
-    if (purpose == CopyAs::Accumulator || FindTotals() || m_tripDistance != tripDistance ||
-        WorkOutUsedDistance() != usedDistance) {
+    // A new ride holds what the file would, unless the corrected distance needs more.
+    if (purpose == CopyAs::Accumulator || FindTotals() || m_tripDistance != tripDistance) {
         Totals& totals = MakeTotals();
         totals.distance = tripDistance;
         totals.altitude = source.Exact(&Totals::altitude, source.m_altitude);
         totals.odoDistanceSum = purpose == CopyAs::Accumulator ? source.GetCorrectedOdoDistance() : 0.0f;
-        totals.usedDistance = usedDistance;
     }
 }
 
@@ -146,7 +115,7 @@ void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
     const float odoDistance = entry.GetCorrectedOdoDistance();
     sum.distance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
     sum.odoDistanceSum += GetCorrectedOdoDistance() + factor * (odoDistance + odoDistanceSum);
-    sum.usedDistance += factor * (from ? from->usedDistance : entry.UsedDistanceWith(odoDistance));
+    m_usedDistance += factor * entry.m_usedDistance;
     sum.altitude += (from ? from->altitude : entry.m_altitude) *
                     SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
     m_tripDistance = static_cast<float>(sum.distance);
@@ -159,6 +128,7 @@ void CBikeEntry::ResetTotals()
     CEntry::ResetTotals();
     m_tripDistance = 0.0f;
     m_altitude = 0.0f;
+    m_usedDistance = 0.0;
     m_distanceUnit = Unit::Metric;
     m_altitudeUnit = Unit::Metric;
     m_corrections = kUncorrected;
@@ -172,6 +142,8 @@ void CBikeEntry::Serialize(CArchive& ar)
     ar(m_distanceUnit, m_speedUnit, m_altitudeUnit, m_computerId);
     if (ar.Version() >= 21)
         ar(m_cadence);
+    if (ar.IsLoading())
+        UpdateUsedDistance();
 }
 
 void CBikeEntry::Export(CExportWriter& out) const

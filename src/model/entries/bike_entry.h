@@ -42,7 +42,7 @@ public:
     float GetOdoDifference() const;
     float GetOdoDistanceIn(Unit unit) const override { return InUnit(GetCorrectedOdoDistance(), unit); }
     /// What counts for the bike: the trip distance, or the odometer's where that is clearly longer.
-    float GetUsedDistanceIn(Unit unit) const { return InUnit(GetUsedDistance(), unit); }
+    float GetUsedDistanceIn(Unit unit) const { return InUnit(m_usedDistance, unit); }
 
     float GetCorrection(Correction kind) const { return m_corrections[Index(kind)]; }
     void SetCorrection(float factor, Correction kind);
@@ -97,13 +97,6 @@ private:
         return Exact(&Totals::distance, m_tripDistance) * GetCorrection(Correction::Distance);
     }
     float GetCorrectedOdoDistance() const { return GetOdoDifference() * GetCorrection(Correction::SpeedAndOdo); }
-    /// Of a training, what its readings give; the totals keep it where that is not so.
-    double GetUsedDistance() const;
-    float WorkOutUsedDistance() const;
-    /// With the corrected ODO distance worked out already.
-    float UsedDistanceWith(float odoDistance) const;
-    /// Before a setter changes a reading: an empty ride keeps its used distance until it is a training again.
-    void KeepUsedDistanceWhileEmpty();
     void UpdateUsedDistance();
     void CombineRide(const CBikeEntry& entry, Sign sign);
 
@@ -121,6 +114,7 @@ private:
     Unit m_speedUnit = Unit::Metric;
     Unit m_altitudeUnit = Unit::Metric;
     bool m_timeFromAverageSpeed = false; ///< Not stored.
+    double m_usedDistance = 0.0;         ///< Not stored: what `GetUsedDistanceIn` gives, or the sum of it.
 };
 
 class CBikeEntryList : public CRecordList<CBikeEntry, CEntryList>

@@ -185,7 +185,6 @@ protected:
         double distance = 0.0; ///< The trip distance of a ride.
         double altitude = 0.0;
         double odoDistanceSum = 0.0;
-        double usedDistance = 0.0;
         int cadence = 0; ///< Not summed.
     };
 
