@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bytes.h"
+#include "platform/compact_text.h"
 
 #include <algorithm>
 #include <array>
@@ -37,9 +38,9 @@ private:
 
 /// Reads or writes the diary's binary form. A record lists its fields once, `ar(m_a, m_b)`, for both directions.
 ///
-/// A field is a number or enum of its stored width, a `bool` (one byte), a string, a `std::array` of fields, anything
-/// with a `Serialize`, or a field wrapped in `AsByte`, `AsWord`, `AsFloat` or the like. Reading throws `CArchiveError`,
-/// and never allocates for more elements than the bytes that are left could hold.
+/// A field is a number or enum of its stored width, a `bool` (one byte), a string or `CCompactText`, a `std::array` of
+/// fields, anything with a `Serialize`, or a field wrapped in `AsByte`, `AsWord`, `AsFloat` or the like. Reading throws
+/// `CArchiveError`, and never allocates for more elements than the bytes that are left could hold.
 class CArchive
 {
 public:
@@ -211,6 +212,15 @@ private:
         } else if (const std::size_t length = ReadTextLength(); length > 0 || !text.empty()) {
             // Most records have no text, and a record that is read has none yet: that needs no assignment.
             text = Take(length);
+        }
+    }
+    void Transfer(CCompactText& text)
+    {
+        if (m_storing) {
+            WriteTextLength(text.View().size());
+            m_output += text.View();
+        } else if (const std::size_t length = ReadTextLength(); length > 0 || !text.IsEmpty()) {
+            text.Assign(Take(length));
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bytes.h"
+#include "platform/compact_text.h"
 
 #include <array>
 #include <limits>
@@ -72,11 +73,13 @@ private:
 
     void Write(bool flag) { Write(AsByte(flag)); }
 
-    void Write(const std::string& text)
+    void Write(std::string_view text)
     {
         Count(text.size());
         m_output += text;
     }
+    void Write(const std::string& text) { Write(std::string_view(text)); }
+    void Write(const CCompactText& text) { Write(text.View()); }
 
     Bytes m_output;
 };

@@ -79,7 +79,7 @@ TEST_F(EntryPanel, CreatesCopiesEditsAndDeletes)
         ExpectDialog([](Driver& ride) { ride.Type("notes", "Dropped").Click("Cancel"); });
         ExpectDialog([](Driver& ride) { ride.Type("notes", "Kept").Click("OK"); });
         ui.PickRow("list", 1, Qt::ShiftModifier).Click("Edit");
-        EXPECT_EQ(diary.bikeEntries[0].GetText() + diary.bikeEntries[1].GetText(), "Kept");
+        EXPECT_EQ(std::string(diary.bikeEntries[0].GetText()) + std::string(diary.bikeEntries[1].GetText()), "Kept");
 
         const Message question("You have selected 2 Cycling training entries.\nDo you want to delete them?");
         ExpectMessage(question, Answer::No);

@@ -52,6 +52,7 @@ std::vector<std::uint16_t> Counting(std::size_t count)
 
 } // namespace
 
+// A compact text is stored as a string is, whatever its length.
 TEST(Archive, TextLengthsTakeOneThreeOrSevenBytes)
 {
     const std::pair<std::size_t, Bytes> cases[] = {{0, "\0"s},
@@ -65,7 +66,31 @@ TEST(Archive, TextLengthsTakeOneThreeOrSevenBytes)
         std::string read = "old";
         Load(read, prefix + text);
         EXPECT_EQ(read, text);
+
+        CCompactText compact(text);
+        EXPECT_EQ(Stored(compact), prefix + text) << length;
+        EXPECT_EQ(Exported(compact).size(), 2 + length);
+        CCompactText readCompact("old");
+        Load(readCompact, prefix + text);
+        EXPECT_EQ(readCompact.View(), text);
+        EXPECT_EQ(readCompact.IsEmpty(), length == 0);
     }
+}
+
+TEST(CompactText, CopiesAndMovesItsBytes)
+{
+    const std::string bytes("one\r\n\0two", 10);
+    CCompactText text(bytes);
+    CCompactText copy = text;
+    EXPECT_EQ(copy.View(), bytes);
+    copy.Assign("");
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_EQ(text.View(), bytes);
+    copy = text;
+    copy = copy;
+    const CCompactText moved = std::move(text);
+    EXPECT_EQ(moved.View(), bytes);
+    EXPECT_EQ(copy.View(), bytes);
 }
 
 TEST(Archive, ClassesAndObjectsShareOneCounter)

@@ -4,7 +4,7 @@
 
 void CBikeEntry::SetTripDistance(float distance)
 {
-    m_tripDistance = distance;
+    Store(&Totals::distance, m_tripDistance, distance);
     UpdateUsedDistance();
 }
 
@@ -44,6 +44,14 @@ void CBikeEntry::UpdateUsedDistance()
     m_usedDistance = hasOdo && odoDistance - distance > kReadingAccuracy ? odoDistance : distance;
 }
 
+void CBikeEntry::WidenInto(Totals& totals) const
+{
+    CEntry::WidenInto(totals);
+    totals.distance = m_tripDistance;
+    totals.altitude = m_altitude;
+    totals.cadence = m_cadence;
+}
+
 float CBikeEntry::InUnit(double distance, Unit unit) const
 {
     return Convert(UnitKind::Distance, Measured(distance), m_distanceUnit, unit);
@@ -81,11 +89,18 @@ void CBikeEntry::CopyFromBikeEntry(const CBikeEntry& source, CopyAs purpose)
     m_distanceUnit = source.m_distanceUnit;
     m_altitudeUnit = source.m_altitudeUnit;
     m_speedUnit = source.m_speedUnit;
-    m_tripDistance = source.GetCorrectedDistance();
+    const double tripDistance = source.GetCorrectedDistance();
+    m_tripDistance = static_cast<float>(tripDistance);
     m_corrections = kUncorrected;
-    m_odoDistanceSum = purpose == CopyAs::Accumulator ? source.GetCorrectedOdoDistance() : 0.0f;
     m_usedDistance = source.m_usedDistance;
     m_timeFromAverageSpeed = source.m_timeFromAverageSpeed;
+    // A new ride holds what the file would, unless the corrected distance needs more.
+    if (purpose == CopyAs::Accumulator || FindTotals() || m_tripDistance != tripDistance) {
+        Totals& totals = MakeTotals();
+        totals.distance = tripDistance;
+        totals.altitude = source.Exact(&Totals::altitude, source.m_altitude);
+        totals.odoDistanceSum = purpose == CopyAs::Accumulator ? source.GetCorrectedOdoDistance() : 0.0f;
+    }
 }
 
 void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
@@ -93,20 +108,26 @@ void CBikeEntry::CombineRide(const CBikeEntry& entry, Sign sign)
     if (entry.IsEmpty())
         return;
     CombineTotals(entry, sign);
+    Totals& sum = MakeTotals();
+    const Totals* from = entry.FindTotals();
     const double factor = SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
-    m_tripDistance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
-    m_odoDistanceSum += GetCorrectedOdoDistance() + factor * (entry.GetCorrectedOdoDistance() + entry.m_odoDistanceSum);
+    const double odoDistanceSum = from ? from->odoDistanceSum : 0.0;
+    const float odoDistance = entry.GetCorrectedOdoDistance();
+    sum.distance = GetCorrectedDistance() + factor * entry.GetCorrectedDistance();
+    sum.odoDistanceSum += GetCorrectedOdoDistance() + factor * (odoDistance + odoDistanceSum);
     m_usedDistance += factor * entry.m_usedDistance;
-    m_altitude += entry.m_altitude * SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
+    sum.altitude += (from ? from->altitude : entry.m_altitude) *
+                    SumFactor(UnitKind::Height, entry.m_altitudeUnit, m_altitudeUnit, sign);
+    m_tripDistance = static_cast<float>(sum.distance);
+    m_altitude = static_cast<float>(sum.altitude);
     m_corrections = kUncorrected;
 }
 
 void CBikeEntry::ResetTotals()
 {
     CEntry::ResetTotals();
-    m_tripDistance = 0.0;
-    m_altitude = 0.0;
-    m_odoDistanceSum = 0.0;
+    m_tripDistance = 0.0f;
+    m_altitude = 0.0f;
     m_usedDistance = 0.0;
     m_distanceUnit = Unit::Metric;
     m_altitudeUnit = Unit::Metric;
@@ -117,10 +138,10 @@ void CBikeEntry::Serialize(CArchive& ar)
 {
     CEntry::Serialize(ar);
     SerializeObjectIds(ar);
-    ar(AsFloat(m_tripDistance), AsFloat(m_altitude), m_corrections, m_odo, m_maxSpeed, m_wheelIds, m_tireIds);
+    ar(m_tripDistance, m_altitude, m_corrections, m_odo, m_maxSpeed, m_wheelIds, m_tireIds);
     ar(m_distanceUnit, m_speedUnit, m_altitudeUnit, m_computerId);
     if (ar.Version() >= 21)
-        ar(AsWord(m_cadence));
+        ar(m_cadence);
     if (ar.IsLoading())
         UpdateUsedDistance();
 }
@@ -129,6 +150,6 @@ void CBikeEntry::Export(CExportWriter& out) const
 {
     CEntry::Export(out);
     ExportObjectIds(out);
-    out(AsFloat(m_tripDistance), AsFloat(m_altitude), m_corrections, m_odo, m_maxSpeed, m_tireIds);
-    out(m_distanceUnit, m_speedUnit, m_altitudeUnit, AsWord(m_cadence));
+    out(m_tripDistance, m_altitude, m_corrections, m_odo, m_maxSpeed, m_tireIds);
+    out(m_distanceUnit, m_speedUnit, m_altitudeUnit, m_cadence);
 }

@@ -54,10 +54,10 @@ public:
 
     float GetAccumAltitude() const { return Measured(m_altitude); }
     float GetAccumAltitudeIn(Unit unit) const override;
-    void SetAltitude(float altitude) { m_altitude = altitude; }
+    void SetAltitude(float altitude) { Store(&Totals::altitude, m_altitude, altitude); }
 
-    int GetCadence() const { return Measured(m_cadence); }
-    void SetCadence(int cadence) { m_cadence = cadence; }
+    int GetCadence() const { return Measured(Exact(&Totals::cadence, m_cadence)); }
+    void SetCadence(int cadence) { Store(&Totals::cadence, m_cadence, cadence); }
 
     Unit GetUnit(UnitKind kind) const override;
     /// Relabels the values without converting them.
@@ -74,13 +74,16 @@ public:
     void AddBikeEntry(const CBikeEntry& entry) { CombineRide(entry, Sign::Plus); }
     void SubtractBikeEntry(const CBikeEntry& entry) { CombineRide(entry, Sign::Minus); }
     void ResetTotals() override;
-    float GetOdoDistanceSumIn(Unit unit) const { return InUnit(m_odoDistanceSum, unit); }
+    float GetOdoDistanceSumIn(Unit unit) const { return InUnit(Exact(&Totals::odoDistanceSum, 0.0), unit); }
     /// Per ride of an accumulator, in its own unit; 0 for fewer than two rides.
-    float GetAverageDistance() const { return PerRide(m_tripDistance); }
-    float GetAverageOdoDistance() const { return PerRide(m_odoDistanceSum); }
+    float GetAverageDistance() const { return PerRide(Exact(&Totals::distance, m_tripDistance)); }
+    float GetAverageOdoDistance() const { return PerRide(Exact(&Totals::odoDistanceSum, 0.0)); }
 
     void Serialize(CArchive& ar) override;
     void Export(CExportWriter& out) const override;
+
+protected:
+    void WidenInto(Totals& totals) const override;
 
 private:
     static constexpr std::array kUncorrected = {1.0f, 1.0f};
@@ -89,29 +92,29 @@ private:
 
     float InUnit(double distance, Unit unit) const;
     float PerRide(double sum) const { return GetCount() < 2 ? 0.0f : static_cast<float>(sum / GetCount()); }
-    double GetCorrectedDistance() const { return m_tripDistance * GetCorrection(Correction::Distance); }
+    double GetCorrectedDistance() const
+    {
+        return Exact(&Totals::distance, m_tripDistance) * GetCorrection(Correction::Distance);
+    }
     float GetCorrectedOdoDistance() const { return GetOdoDifference() * GetCorrection(Correction::SpeedAndOdo); }
     void UpdateUsedDistance();
     void CombineRide(const CBikeEntry& entry, Sign sign);
 
-    // The narrow fields first, which leaves no gaps before the wide ones.
+    // In an order that leaves no gaps.
+    std::array<float, 2> m_corrections = kUncorrected;
+    std::array<float, 2> m_odo{};
+    float m_maxSpeed = 0.0f;
+    float m_tripDistance = 0.0f;
+    float m_altitude = 0.0f;
     Id m_computerId = 0;
     std::array<Id, 2> m_wheelIds{};
     std::array<Id, 2> m_tireIds{};
+    std::uint16_t m_cadence = 0;
     Unit m_distanceUnit = Unit::Metric;
     Unit m_speedUnit = Unit::Metric;
     Unit m_altitudeUnit = Unit::Metric;
     bool m_timeFromAverageSpeed = false; ///< Not stored.
-    std::array<float, 2> m_corrections = kUncorrected;
-    std::array<float, 2> m_odo{};
-    float m_maxSpeed = 0.0f;
-    int m_cadence = 0;
-    double m_tripDistance = 0.0;
-    double m_altitude = 0.0;
-
-    // Not stored.
-    double m_odoDistanceSum = 0.0;
-    double m_usedDistance = 0.0;
+    double m_usedDistance = 0.0;         ///< Not stored: what `GetUsedDistanceIn` gives, or the sum of it.
 };
 
 class CBikeEntryList : public CRecordList<CBikeEntry, CEntryList>

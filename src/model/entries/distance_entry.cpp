@@ -25,6 +25,8 @@ void CDistanceEntry::CopyFromDistanceEntry(const CDistanceEntry& source)
     CopyObjectIdsFrom(source);
     m_distance = source.m_distance;
     m_distanceUnit = source.m_distanceUnit;
+    if (Totals* totals = FindTotals())
+        totals->distance = source.Exact(&Totals::distance, source.m_distance);
 }
 
 void CDistanceEntry::CombineDistanceEntry(const CDistanceEntry& entry, Sign sign)
@@ -32,29 +34,38 @@ void CDistanceEntry::CombineDistanceEntry(const CDistanceEntry& entry, Sign sign
     if (entry.IsEmpty())
         return;
     CombineTotals(entry, sign);
-    m_distance += entry.m_distance * SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
+    Totals& sum = MakeTotals();
+    sum.distance += entry.Exact(&Totals::distance, entry.m_distance) *
+                    SumFactor(UnitKind::Distance, entry.m_distanceUnit, m_distanceUnit, sign);
+    m_distance = static_cast<float>(sum.distance);
 }
 
 void CDistanceEntry::ResetTotals()
 {
     CEntry::ResetTotals();
     ClearObjectIds();
-    m_distance = 0.0;
+    m_distance = 0.0f;
     m_distanceUnit = Unit::Metric;
+}
+
+void CDistanceEntry::WidenInto(Totals& totals) const
+{
+    CEntry::WidenInto(totals);
+    totals.distance = m_distance;
 }
 
 void CDistanceEntry::Serialize(CArchive& ar)
 {
     CEntry::Serialize(ar);
     SerializeObjectIds(ar);
-    ar(AsFloat(m_distance), m_distanceUnit);
+    ar(m_distance, m_distanceUnit);
 }
 
 void CDistanceEntry::Export(CExportWriter& out) const
 {
     CEntry::Export(out);
     ExportObjectIds(out);
-    out(AsFloat(m_distance), m_distanceUnit);
+    out(m_distance, m_distanceUnit);
 }
 
 void CRunningEntry::Serialize(CArchive& ar)

@@ -8,7 +8,7 @@ class CDistanceEntry : public CEntry
 public:
     /// In the entry's own unit.
     float GetDistance() const { return Measured(m_distance); }
-    void SetDistance(float distance) { m_distance = distance; }
+    void SetDistance(float distance) { Store(&Totals::distance, m_distance, distance); }
     float GetDistanceIn(Unit unit) const override;
 
     Unit GetUnit(UnitKind kind) const override;
@@ -25,9 +25,10 @@ protected:
 
     void CopyFromDistanceEntry(const CDistanceEntry& source);
     void CombineDistanceEntry(const CDistanceEntry& entry, Sign sign);
+    void WidenInto(Totals& totals) const override;
 
 private:
-    double m_distance = 0.0;
+    float m_distance = 0.0f;
     Unit m_distanceUnit = Unit::Metric;
 };
 

@@ -5,6 +5,7 @@
 #include "model/sport.h"
 #include "model/units.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,8 @@ constexpr bool HasObjectKind(Sport sport, ObjectKind kind)
 /// getters of measured values answer 0 whatever was set; only the start, exercise and total time do not.
 ///
 /// What gets summed is held as a double, since a float drifts by minutes over decades of trainings. Files and getters
-/// have floats: a sum is rounded once, when it is read.
+/// have floats: a sum is rounded once, when it is read. A training needs no more than the file holds, so the fields
+/// have the file's widths, and an entry that sums keeps its sums apart, in its totals.
 class CEntry : public CBaseDate
 {
 public:
@@ -45,15 +47,15 @@ public:
     int GetWeekNumber() const;
 
     bool IsEmpty() const { return m_empty; }
-    void SetEmpty(bool empty) { m_empty = empty; }
+    void SetEmpty(bool empty);
     /// The number of trainings that the entry stands for.
-    int GetCount() const { return m_count; }
-    void SetCount(int count) { m_count = count; }
+    int GetCount() const;
+    void SetCount(int count);
     /// Makes the entry stand for one training. Call it before setting the values.
     void MarkAsTraining();
 
-    const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    std::string_view GetText() const { return m_text.View(); }
+    void SetText(std::string_view text) { m_text.Assign(text); }
 
     /// After midnight; 0 when not given.
     float GetStartTime() const { return m_startTime; }
@@ -62,10 +64,10 @@ public:
     void SetStartTime(float seconds) { m_startTime = seconds; }
     float GetSleepTime() const { return Measured(m_sleepTime); }
     void SetSleepTime(float seconds) { m_sleepTime = seconds; }
-    float GetExerciseTime() const { return static_cast<float>(m_exerciseTime); }
-    void SetExerciseTime(float seconds) { m_exerciseTime = seconds; }
-    float GetTotalTime() const { return static_cast<float>(m_totalTime); }
-    void SetTotalTime(float seconds) { m_totalTime = seconds; }
+    float GetExerciseTime() const { return m_exerciseTime; }
+    void SetExerciseTime(float seconds) { Store(&Totals::exerciseTime, m_exerciseTime, seconds); }
+    float GetTotalTime() const { return m_totalTime; }
+    void SetTotalTime(float seconds) { Store(&Totals::totalTime, m_totalTime, seconds); }
 
     /// These three are 0 in a sport that does not measure them.
     virtual float GetDistanceIn(Unit) const { return 0.0f; }
@@ -90,23 +92,23 @@ public:
     int GetTargetZoneLow() const { return m_hrm.zoneLow; }
     void SetTargetZone(int high, int low);
     float GetHrmTimeOver() const { return Measured(m_hrm.timeOver); }
-    void SetHrmTimeOver(float seconds) { m_hrm.timeOver = seconds; }
+    void SetHrmTimeOver(float seconds) { Store(&Totals::timeOver, m_hrm.timeOver, seconds); }
     float GetHrmTimeWithin() const { return Measured(m_hrm.timeWithin); }
-    void SetHrmTimeWithin(float seconds) { m_hrm.timeWithin = seconds; }
+    void SetHrmTimeWithin(float seconds) { Store(&Totals::timeWithin, m_hrm.timeWithin, seconds); }
     float GetHrmTimeUnder() const { return Measured(m_hrm.timeUnder); }
-    void SetHrmTimeUnder(float seconds) { m_hrm.timeUnder = seconds; }
-    float GetHrmTotalTime() const { return Measured(m_hrm.timeOver + m_hrm.timeWithin + m_hrm.timeUnder); }
+    void SetHrmTimeUnder(float seconds) { Store(&Totals::timeUnder, m_hrm.timeUnder, seconds); }
+    float GetHrmTotalTime() const;
     int GetRecoveryTime() const { return Measured(m_hrm.recoveryTime); }
     void SetRecoveryTime(int seconds) { m_hrm.recoveryTime = static_cast<std::uint16_t>(seconds); }
     /// May be negative.
-    int GetRecoveryValue() const { return Measured(m_hrm.recoveryValue); }
-    void SetRecoveryValue(int rate) { m_hrm.recoveryValue = rate; }
+    int GetRecoveryValue() const { return Measured(Exact(&Totals::recoveryValue, m_hrm.recoveryValue)); }
+    void SetRecoveryValue(int rate) { Store(&Totals::recoveryValue, m_hrm.recoveryValue, rate); }
     int GetAverageRate() const { return Measured(m_hrm.averageRate); }
     void SetAverageRate(int rate) { m_hrm.averageRate = static_cast<std::uint16_t>(rate); }
-    int GetMaxHeartRate() const { return Measured(m_hrm.maxRate); }
-    void SetMaxHeartRate(int rate) { m_hrm.maxRate = rate; }
-    int GetEndHeartRate() const { return Measured(m_hrm.endRate); }
-    void SetEndHeartRate(int rate) { m_hrm.endRate = rate; }
+    int GetMaxHeartRate() const { return Measured(Exact(&Totals::maxRate, m_hrm.maxRate)); }
+    void SetMaxHeartRate(int rate) { Store(&Totals::maxRate, m_hrm.maxRate, rate); }
+    int GetEndHeartRate() const { return Measured(Exact(&Totals::endRate, m_hrm.endRate)); }
+    void SetEndHeartRate(int rate) { Store(&Totals::endRate, m_hrm.endRate, rate); }
     bool HasHrmIrregularities() const { return m_hrm.irregularities; }
     void SetHrmIrregularities(bool irregularities) { m_hrm.irregularities = irregularities; }
     bool IsHrmDataNotAvailable() const { return m_hrm.notAvailable; }
@@ -165,10 +167,59 @@ public:
 protected:
     enum class Sign { Plus = 1, Minus = -1 };
 
+    /// The values of an entry at the width that a sum needs. Few entries have them: those that sum, from their first
+    /// sum or reset on, and the odd training with a value that its field cannot hold. They are made from the fields,
+    /// which from then on hold them as the file would, and the getters that need more than that read them here.
+    struct Totals
+    {
+        int count = 0;
+        double exerciseTime = 0.0;
+        double totalTime = 0.0;
+        double timeOver = 0.0;
+        double timeWithin = 0.0;
+        double timeUnder = 0.0;
+        int recoveryValue = 0;
+        int maxRate = 0;
+        int endRate = 0;
+        // Those of a sport that measures them.
+        double distance = 0.0; ///< The trip distance of a ride.
+        double altitude = 0.0;
+        double odoDistanceSum = 0.0;
+        int cadence = 0; ///< Not summed.
+    };
+
     explicit CEntry(Sport sport) : m_sport(sport) {}
 
     int Measured(int value) const { return m_empty ? 0 : value; }
     float Measured(double value) const { return m_empty ? 0.0f : static_cast<float>(value); }
+
+    /// Null while the fields hold all there is.
+    const Totals* FindTotals() const { return m_rare && m_rare->totals ? &*m_rare->totals : nullptr; }
+    Totals* FindTotals() { return m_rare && m_rare->totals ? &*m_rare->totals : nullptr; }
+    /// Makes them from the fields when there are none.
+    Totals& MakeTotals()
+    {
+        Totals* totals = FindTotals();
+        return totals ? *totals : MakeNewTotals();
+    }
+    /// What the fields of each class come to at full width.
+    virtual void WidenInto(Totals& totals) const;
+    /// The value in the totals, or else the field's.
+    template <class Wide, class Narrow>
+    Wide Exact(Wide Totals::*total, Narrow field) const
+    {
+        const Totals* totals = FindTotals();
+        return totals ? totals->*total : field;
+    }
+    /// Stores the value in the field, and in the totals while there are any; a value that the field cannot hold makes
+    /// them.
+    template <class Wide, class Narrow, class Value>
+    void Store(Wide Totals::*total, Narrow& field, Value value)
+    {
+        field = static_cast<Narrow>(value);
+        if (FindTotals() || static_cast<Value>(field) != value)
+            MakeTotals().*total = value;
+    }
 
     void CombineTotals(const CEntry& entry, Sign sign);
     /// What a length in the unit `from` counts for in a sum that is kept in `to`.
@@ -183,16 +234,15 @@ protected:
     void ExportObjectIds(CExportWriter& out) const;
 
 private:
-    /// The rates are 16 bits in a file. Those that get summed are wider here, for their sums over a few hundred
-    /// trainings would not fit.
+    /// The rates are 16 bits in a file, and in a training.
     struct HrmData
     {
-        double timeOver = 0.0;
-        double timeWithin = 0.0;
-        double timeUnder = 0.0;
-        int recoveryValue = 0;
-        int maxRate = 0;
-        int endRate = 0;
+        float timeOver = 0.0f;
+        float timeWithin = 0.0f;
+        float timeUnder = 0.0f;
+        std::int16_t recoveryValue = 0;
+        std::uint16_t maxRate = 0;
+        std::uint16_t endRate = 0;
         std::uint16_t zoneHigh = 0;
         std::uint16_t zoneLow = 0;
         std::uint16_t recoveryTime = 0;
@@ -201,33 +251,45 @@ private:
         bool notAvailable = true;
     };
 
-    /// What few trainings have. It is held apart, and only once there is some, for a diary holds tens of thousands
+    /// What few entries have. It is held apart, and only once there is some, for a diary holds tens of thousands
     /// of entries.
     struct RareParts
     {
         std::unique_ptr<CEntryResult> result;
         std::vector<CTrailCheckPoint> checkPoints;
+        std::optional<Totals> totals;
     };
+
+    /// The most kinds that the entries of one sport name.
+    static constexpr std::size_t kMostObjectKinds = [] {
+        std::size_t most = 0;
+        for (const Sport sport : kSports)
+            most = std::max(most, static_cast<std::size_t>(std::ranges::count_if(
+                                      kObjectKinds, [sport](ObjectKind kind) { return HasObjectKind(sport, kind); })));
+        return most;
+    }();
 
     float ConvertTemperature(float degrees, Unit unit) const;
     RareParts& Rare();
+    Totals& MakeNewTotals();
+    /// Sets the fields again from the totals.
+    void NarrowFrom(const Totals& totals);
     void SerializeResult(CArchive& ar);
     void SerializeCheckPoints(CArchive& ar);
 
-    // In an order that leaves no gaps, for a diary holds tens of thousands of entries.
+    // In an order that leaves no gaps, with four bytes at the end for the first fields of a derived class.
     Sport m_sport;
     bool m_empty = true;
     Unit m_temperatureUnit = Unit::Metric;
-    int m_count = 0;
-    std::array<Id, kObjectKinds.size()> m_objectIds{};
+    std::array<Id, kMostObjectKinds> m_objectIds{}; ///< Those of the sport's kinds, in their stored order.
     float m_startTime = 0.0f;
+    CCompactText m_text;
+    std::unique_ptr<RareParts> m_rare;
+    HrmData m_hrm;
     float m_sleepTime = 0.0f;
     float m_maxTemperature = kNoTemperature;
     float m_minTemperature = kNoTemperature;
     float m_thirdTemperature = kNoTemperature; ///< Never shown, but part of the file.
-    double m_exerciseTime = 0.0;
-    double m_totalTime = 0.0;
-    HrmData m_hrm;
-    std::string m_text;
-    std::unique_ptr<RareParts> m_rare;
+    float m_exerciseTime = 0.0f;
+    float m_totalTime = 0.0f;
 };

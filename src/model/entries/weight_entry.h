@@ -60,8 +60,8 @@ public:
     void Export(CExportWriter& out) const override;
 
 private:
+    Unit m_weightUnit = Unit::Metric; // first, where the fields of the entry end
     std::vector<CWTypeEntry> m_sets;
-    Unit m_weightUnit = Unit::Metric;
 };
 
 class CWeightEntryList : public CRecordList<CWeightEntry, CEntryList>

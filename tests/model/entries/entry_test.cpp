@@ -131,6 +131,70 @@ TEST(Accumulator, DoesNotDriftOverDecades)
     EXPECT_EQ(runs.GetDistance(), kDays * 10.1f);
 }
 
+TEST(Accumulator, ReadsItsWholeSumsAlsoAfterAReset)
+{
+    CBikeEntry ride = Ride(42.3f, 1000.0f, 1050.0f);
+    ride.SetCorrection(1.0234f, Correction::Distance);
+    ride.SetAltitude(333.3f);
+    ride.SetHrmTimeOver(0.1f);
+    ride.SetMaxHeartRate(40'000);
+
+    // Worked out as the sums must be: in doubles, added three times, one taken away again, rounded when read.
+    const double trip = static_cast<double>(42.3f) * static_cast<double>(1.0234f);
+    double distance = 0.0;
+    double altitude = 0.0;
+    double timeOver = 0.0;
+    for (const double sign : {1.0, 1.0, 1.0, -1.0}) {
+        distance += sign * trip;
+        altitude += sign * static_cast<double>(333.3f);
+        timeOver += sign * static_cast<double>(0.1f);
+    }
+
+    CBikeEntry sum;
+    for (int i = 0; i < 5; ++i)
+        sum.AddBikeEntry(ride);
+    for (int round = 0; round < 2; ++round) {
+        sum.ResetTotals();
+        for (int i = 0; i < 3; ++i)
+            sum.AddBikeEntry(ride);
+        sum.SubtractBikeEntry(ride);
+        const struct
+        {
+            const char* name;
+            float value, expected;
+        } cases[] = {
+            {"distance", sum.GetDistanceIn(kMetric), static_cast<float>(distance)},
+            {"average distance", sum.GetAverageDistance(), static_cast<float>(distance / 2)},
+            {"used distance", sum.GetUsedDistanceIn(kMetric), 100.0f},
+            {"ODO distance", sum.GetOdoDistanceSumIn(kMetric), 100.0f},
+            {"altitude", sum.GetAccumAltitude(), static_cast<float>(altitude)},
+            {"time over", sum.GetHrmTimeOver(), static_cast<float>(timeOver)},
+            {"max rate", static_cast<float>(sum.GetMaxHeartRate()), 80'000.0f},
+            {"count", static_cast<float>(sum.GetCount()), 2.0f},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(c.value, c.expected) << c.name << (round > 0 ? " after the reset" : "");
+    }
+}
+
+TEST(BikeEntry, ACopyOfACorrectedRideSumsAsItsSourceDoes)
+{
+    CBikeEntry source = Ride(42.3f, 1000.0f, 1050.0f);
+    source.SetCorrection(1.0234f, Correction::Distance); // a corrected distance that no float holds
+    const auto entry = CreateEntryFrom(source);
+    const auto& copy = dynamic_cast<const CBikeEntry&>(*entry);
+    EXPECT_EQ(copy.GetUsedDistanceIn(kMetric), 50.0f) << "the source's, until the copy's readings are stored";
+
+    CBikeEntry sources;
+    CBikeEntry copies;
+    for (int i = 0; i < 10'000; ++i) {
+        sources.AddBikeEntry(source);
+        copies.AddBikeEntry(copy);
+    }
+    EXPECT_EQ(copies.GetDistanceIn(kMetric), sources.GetDistanceIn(kMetric));
+    EXPECT_EQ(copies.GetUsedDistanceIn(kMetric), sources.GetUsedDistanceIn(kMetric));
+}
+
 TEST(BikeEntry, CountsTheOdometerOnlyWhereItIsClearlyLonger)
 {
     const struct

@@ -92,9 +92,9 @@ public:
     std::multiset<std::string> lines;
 
 private:
-    void Add(const std::string& who, const std::string& field, const std::string& what)
+    void Add(std::string_view who, std::string_view field, std::string_view what)
     {
-        lines.insert(who + ": " + field + " is " + what);
+        lines.insert(std::string(who) + ": " + std::string(field) + " is " + std::string(what));
     }
 
     void AddRides(const auto& part)
