@@ -1,6 +1,6 @@
 #include "app/app_test.h"
-#include "app/files/safe_save.h"
 #include "support/files.h"
+#include "ui/files/safe_save.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -38,13 +38,15 @@ private:
     bool m_wasRoot;
 };
 
-class CFailingCreation : public CSaveSteps
+/// Fails every call of one step of a save.
+class CFailingStep : public CSaveSteps
 {
 public:
-    explicit CFailingCreation(int error) : m_error(error) {}
-    int Before(SaveStep step) override { return step == SaveStep::Create ? m_error : 0; }
+    CFailingStep(SaveStep step, int error) : m_step(step), m_error(error) {}
+    int Before(SaveStep step) override { return step == m_step ? m_error : 0; }
 
 private:
+    SaveStep m_step;
     int m_error;
     Seam<CSaveSteps>::Override m_override{*this};
 };
@@ -168,13 +170,32 @@ TEST_F(Saving, AFailedSaveSaysWhichFileAndWhyAndTheFlagPaneShowsAFileThatCannotB
     }
     EXPECT_EQ(ReadOnlyPane(), "RW");
     {
-        const CFailingCreation readOnlyDisk(EROFS);
+        const CFailingStep readOnlyDisk(SaveStep::Create, EROFS);
         ExpectFailure(path, "Read-only file system");
         Menu("File/Save");
     }
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), path);
     EXPECT_EQ(ReadOnlyPane(), "RW");
+}
+
+TEST_F(Saving, AFailedWriteSaysThatAnEarlierFileIsLeftOnlyWhereThereWasOne)
+{
+    const CKadzDoc& doc = OpenChangedDiary();
+    const QString earlier = doc.GetPathName();
+    const QString fresh = TempPath("NEW.KDZ");
+    for (const SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Rename}) {
+        const CFailingStep fullDisk(step, ENOSPC);
+        desktop.ExpectPicker(fresh);
+        ExpectMessage(Displayed("Could not write " + fresh + ".\nNo space left on device."));
+        Menu("File/Save As");
+        ExpectMessage(Displayed("Could not write " + earlier +
+                                ".\nNo space left on device.\n\nAn earlier file of that name is left as it was."));
+        Menu("File/Save");
+    }
+    EXPECT_EQ(doc.GetPathName(), earlier);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_THAT(QDir(TempPath()).entryList(QDir::Files), ElementsAre("DIARY.KDZ"));
 }
 
 TEST_F(Saving, ADiaryOpenInAnotherKadenzoOpensNowhereElse)

@@ -167,6 +167,30 @@ TEST_F(ReportRunner, AReportThatDoesNotFitLeavesTheEarlierFileAsItWas)
     EXPECT_TRUE(desktop.launches.empty());
 }
 
+TEST_F(ReportRunner, TheNextReportToTheNameRemovesWhatOneThatWasCutShortLeftAndNothingElse)
+{
+    // A report that is killed leaves its file under the name that it has while it is written.
+    QStringList whileWriting;
+    const ReportKind& kind = GetReportKind(Report::Weekday);
+    ASSERT_TRUE(WriteReportFile(host, {.path = defaultFile}, kind.title, Sport::Bicycle, [&](CReportText&) {
+        whileWriting = QDir(TempPath()).entryList(QDir::Files | QDir::Hidden);
+    }));
+    ASSERT_EQ(whileWriting.size(), 1);
+    const QString leftover = whileWriting.front();
+    EXPECT_THAT(leftover.toStdString(), StartsWith(".KADZ.TXT."));
+
+    const QStringList others = {".KADZ.TXT.kadenzo-Ab3xY9z", ".OTHER.TXT.kadenzo-Ab3xY9", "KADZ.TXT.Ab3xY9"};
+    for (const bool append : {false, true}) {
+        for (const QString& name : others + QStringList{leftover})
+            WriteBytes(TempPath(name).toStdString(), "cut short");
+        Run(Report::Weekday, [&](Driver& ui) { ui.Check("append", append).Click("OK"); });
+        EXPECT_THAT(QDir(TempPath()).entryList(QDir::Files | QDir::Hidden),
+                    testing::UnorderedElementsAreArray(others + QStringList{"KADZ.TXT"}))
+            << append;
+    }
+    EXPECT_THAT(Read(defaultFile), testing::ContainsRegex("Weekday.*\\.{78}.*Weekday"));
+}
+
 TEST_F(ReportRunner, TheDialogShowsWhatEachReportOffers)
 {
     Run(Report::WheelUsage,

@@ -1,6 +1,6 @@
 #include "app/dialogs/option_dialogs.h"
 
-#include "app/files/safe_save.h"
+#include "ui/files/safe_save.h"
 
 namespace {
 

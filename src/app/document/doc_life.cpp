@@ -2,10 +2,10 @@
 
 #include "app/files/diary_files.h"
 #include "app/files/recent_files.h"
-#include "app/files/safe_save.h"
 #include "app/frame/main_frame.h"
 #include "app/kadz_app.h"
 #include "ui/desktop.h"
+#include "ui/files/safe_save.h"
 
 #include <QDir>
 

@@ -1,10 +1,11 @@
 #include "app/files/diary_files.h"
 
-#include "app/files/safe_save.h"
 #include "model/list_file.h"
 #include "platform/clock.h"
 #include "ui/common/progress_dlg.h"
 #include "ui/desktop.h"
+#include "ui/files/failed_write.h"
+#include "ui/files/safe_save.h"
 #include "ui/help/help.h"
 #include "ui/qt_text.h"
 
@@ -89,17 +90,6 @@ void WriteExport(CDiary& diary, const QString& path)
 QString TextOf(Msg message)
 {
     return QString::fromStdU16String(Message(message).text.characters);
-}
-
-QString ReasonOf(const CSaveError& error)
-{
-    return QString::fromLocal8Bit(error.code().message().c_str());
-}
-
-QString DescribeFailedWrite(const QString& path, const CSaveError& error)
-{
-    const QString text = "Could not write %1.\n%2.\n\nAn earlier file of that name is left as it was.";
-    return text.arg(path, ReasonOf(error));
 }
 
 QString DescribeFailedSave(const QString& path, const CSaveError& error)

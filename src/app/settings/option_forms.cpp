@@ -1,6 +1,6 @@
 #include "app/settings/option_forms.h"
 
-#include "app/files/safe_save.h"
+#include "ui/files/safe_save.h"
 
 GeneralOptionsForm::GeneralOptionsForm(const CSetup& setup)
     : backupLevel(std::min(setup.GetBackupLevel(), kMaxBackupLevel)), autoSaveMinutes(setup.GetAutoSaveMinutes())

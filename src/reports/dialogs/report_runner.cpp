@@ -9,9 +9,10 @@
 #include "reports/frame/report_header.h"
 #include "reports/training/period_reports.h"
 #include "ui/common/generic_dialogs.h"
+#include "ui/files/failed_write.h"
+#include "ui/files/safe_save.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,31 +39,6 @@ bool AskReferenceYear(const CDiary& diary, ReportOptions& options)
     return true;
 }
 
-/// Gives the report to its file as it is written. After the first failure it only keeps the reason.
-class CFileSink : public CReportSink
-{
-public:
-    explicit CFileSink(QFileDevice& file) : m_file(file) {}
-
-    void Put(std::string_view text) override
-    {
-        // A disk that fills up takes part of the text first; only the next write tells why.
-        while (m_failure.isEmpty() && !text.empty()) {
-            const qint64 written = m_file.write(text.data(), std::ssize(text));
-            if (written <= 0)
-                m_failure = m_file.errorString();
-            text.remove_prefix(static_cast<std::size_t>(std::max<qint64>(written, 0)));
-        }
-    }
-
-    /// Empty while every write succeeded.
-    const QString& GetFailure() const { return m_failure; }
-
-private:
-    QFileDevice& m_file;
-    QString m_failure;
-};
-
 /// Why a file could not be opened or written, worded for the user.
 struct WriteFailure
 {
@@ -81,10 +57,18 @@ bool IsSpecialFile(const QString& path)
     return info.exists() && !info.isFile();
 }
 
-/// The earlier file stays as it was whenever the new report is not written whole: a new one is written beside it and
-/// takes its name only at the end, and an appended report is cut off again. Only in a folder that the user may not
-/// write is the file overwritten in place, which is better than no report at all.
-class CReportFile
+std::filesystem::path ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+/// Takes the report as it is written. The earlier file stays as it was whenever the new report is not written whole:
+/// a new one is written beside it and takes its name only at the end, as a diary does, and an appended report is cut
+/// off again. Only in a folder that the user may not write is the file overwritten in place, which is better than no
+/// report at all. What reports to that name that were cut short left beside it goes, as after a diary's save.
+///
+/// After the first failure it only keeps the reason.
+class CReportFile : public CReportSink
 {
 public:
     explicit CReportFile(const ReportFile& target)
@@ -93,15 +77,18 @@ public:
 
     std::optional<WriteFailure> Open()
     {
-        if (!m_append && !IsSpecialFile(m_path)) {
-            m_replacement.emplace(m_path);
-            if (m_replacement->open(QFile::WriteOnly | QFile::Unbuffered))
+        const bool special = IsSpecialFile(m_path);
+        if (!m_append && !special) {
+            try {
+                m_replacement.emplace(ToPath(m_path));
                 return std::nullopt;
-            const QFileInfo earlier(m_path);
-            if (!earlier.isFile() || !earlier.isWritable() || QFileInfo(earlier.absolutePath()).isWritable())
-                return WriteFailure{WriteFailure::Stage::Opening, m_replacement->errorString()};
-            m_replacement.reset();
-            m_earlierExists = false; // it is cut off at once
+            } catch (const CSaveError& error) {
+                const QFileInfo earlier(m_path);
+                if (!earlier.isFile() || !earlier.isWritable() || QFileInfo(earlier.absolutePath()).isWritable())
+                    return WriteFailure{WriteFailure::Stage::Opening, ReasonOf(error)};
+            }
+        } else if (!special) {
+            RemoveLeftovers(ToPath(m_path));
         }
         m_inPlace.emplace(m_path);
         if (!m_inPlace->open((m_append ? QFile::Append : QFile::WriteOnly) | QFile::Unbuffered))
@@ -110,38 +97,68 @@ public:
         return std::nullopt;
     }
 
-    QFileDevice& Device() { return m_replacement ? static_cast<QFileDevice&>(*m_replacement) : *m_inPlace; }
+    void Put(std::string_view text) override
+    {
+        if (m_failure)
+            return;
+        if (m_replacement) {
+            try {
+                m_replacement->Append(text);
+            } catch (const CSaveError& error) {
+                Fail(error);
+            }
+            return;
+        }
+        // A disk that fills up takes part of the text first; only the next write tells why.
+        while (!m_failure && !text.empty()) {
+            const qint64 written = m_inPlace->write(text.data(), std::ssize(text));
+            if (written <= 0)
+                Fail(m_inPlace->errorString());
+            text.remove_prefix(static_cast<std::size_t>(std::max<qint64>(written, 0)));
+        }
+    }
 
     /// Puts the new report in place, or takes back what was written of it.
-    std::optional<WriteFailure> Finish(QString failure)
+    std::optional<WriteFailure> Finish()
     {
         if (m_replacement) {
-            if (!failure.isEmpty())
-                m_replacement->cancelWriting();
-            else if (!m_replacement->commit())
-                failure = m_replacement->errorString();
-        } else {
-            if (failure.isEmpty() && !m_inPlace->flush())
-                failure = m_inPlace->errorString();
-            if (!failure.isEmpty() && m_append)
-                m_inPlace->resize(m_earlierSize);
-            m_inPlace->close();
-            if (failure.isEmpty() && m_inPlace->error() != QFile::NoError)
-                failure = m_inPlace->errorString();
+            try {
+                if (!m_failure)
+                    m_replacement->Commit();
+            } catch (const CSaveError& error) {
+                Fail(error);
+            }
+            m_replacement.reset();
+            return m_failure;
         }
-        if (failure.isEmpty())
-            return std::nullopt;
-        const bool earlierKept = m_earlierExists && (m_replacement || m_append);
-        return WriteFailure{WriteFailure::Stage::Writing, failure, earlierKept};
+        if (!m_failure && !m_inPlace->flush())
+            Fail(m_inPlace->errorString());
+        if (m_failure && m_append)
+            m_inPlace->resize(m_earlierSize);
+        m_inPlace->close();
+        if (!m_failure && m_inPlace->error() != QFile::NoError)
+            Fail(m_inPlace->errorString());
+        return m_failure;
     }
 
 private:
+    void Fail(const CSaveError& error)
+    {
+        m_failure = WriteFailure{WriteFailure::Stage::Writing, ReasonOf(error), error.HadEarlierFile()};
+    }
+
+    void Fail(const QString& reason)
+    {
+        m_failure = WriteFailure{WriteFailure::Stage::Writing, reason, m_earlierExists && m_append};
+    }
+
     QString m_path;
     bool m_append;
     bool m_earlierExists;
-    std::optional<QSaveFile> m_replacement;
+    std::optional<CReplacementFile> m_replacement;
     std::optional<QFile> m_inPlace;
     qint64 m_earlierSize = 0;
+    std::optional<WriteFailure> m_failure;
 };
 
 std::optional<WriteFailure> TryToWrite(CDiaryHost& host, const ReportFile& target,
@@ -156,20 +173,16 @@ std::optional<WriteFailure> TryToWrite(CDiaryHost& host, const ReportFile& targe
     CReportProgressDlg progress(target.path);
     progress.Start();
     const CWaitCursor busy;
-    CFileSink sink(file.Device());
-    CReportText out(&progress, &sink);
+    CReportText out(&progress, &file);
     writeReport(out);
     out.Flush();
-    return file.Finish(sink.GetFailure());
+    return file.Finish();
 }
 
 void ReportFailure(const QString& path, const WriteFailure& failure)
 {
     if (failure.stage == WriteFailure::Stage::Writing) {
-        QString text = QString("Could not write %1.\n%2.").arg(path, failure.reason);
-        if (failure.earlierKept)
-            text += "\n\nAn earlier file of that name is left as it was.";
-        ShowMessageBox(Displayed(text), BoxIcon::Stop);
+        ShowMessageBox(Displayed(DescribeFailedWrite(path, failure.reason, failure.earlierKept)), BoxIcon::Stop);
         return;
     }
     Message message(Msg::ErrorOpeningReportFile, Displayed(path));

@@ -11,11 +11,16 @@ class CSaveError : public std::system_error
 public:
     enum class Stage { Creating, Writing };
 
-    CSaveError(Stage stage, int number) : std::system_error(number, std::generic_category()), m_stage(stage) {}
+    CSaveError(Stage stage, int number, bool hadEarlierFile)
+        : std::system_error(number, std::generic_category()), m_stage(stage), m_hadEarlierFile(hadEarlierFile)
+    {}
     Stage GetStage() const { return m_stage; }
+    /// Whether a file of that name was there before the save, which then still holds what it held.
+    bool HadEarlierFile() const { return m_hadEarlierFile; }
 
 private:
     Stage m_stage;
+    bool m_hadEarlierFile;
 };
 
 /// The next version of a file, written beside it and then put in its place in one step. Whenever the program or the
@@ -32,10 +37,17 @@ public:
 
     /// Writes the whole contents through to the disk, with the old version's permissions.
     void Write(ByteView contents);
+    /// Adds to the contents of a file that is written as it grows, which `Commit` then writes through to the disk.
+    void Append(ByteView piece);
     void Commit();
 
 private:
+    void Require(bool succeeded, CSaveError::Stage stage) const;
+    /// Writes the contents through to the disk, with the old version's permissions.
+    void Close();
+
     std::filesystem::path m_target;
+    bool m_hadEarlierFile = false;
     std::string m_temporary;
     int m_file = -1;
     int m_lock = -1;

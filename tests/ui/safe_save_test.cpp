@@ -1,4 +1,4 @@
-#include "app/files/safe_save.h"
+#include "ui/files/safe_save.h"
 
 #include "platform/seam.h"
 #include "support/file_size_limit.h"

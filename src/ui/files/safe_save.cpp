@@ -1,4 +1,4 @@
-#include "app/files/safe_save.h"
+#include "ui/files/safe_save.h"
 
 #include "platform/seam.h"
 
@@ -25,12 +25,6 @@ constexpr int kMaxLinks = 40;
 constexpr std::size_t kUniquePart = 6;
 /// Leaves a temporary's name room within the 255 bytes that a folder allows.
 constexpr std::size_t kMaxNameInTemporary = 200;
-
-void Require(bool succeeded, Stage stage)
-{
-    if (!succeeded)
-        throw CSaveError(stage, errno);
-}
 
 class CEveryStep : public CSaveSteps
 {
@@ -184,8 +178,9 @@ CReplacementFile::CReplacementFile(const fs::path& path)
     : m_target(FollowLinks(path)), m_temporary(FolderOf(m_target) / (TemporaryPrefix(m_target) + "XXXXXX"))
 {
     std::error_code error;
-    if (fs::exists(m_target, error) && !fs::is_regular_file(m_target, error))
-        throw CSaveError(Stage::Creating, EINVAL);
+    m_hadEarlierFile = fs::exists(m_target, error);
+    if (m_hadEarlierFile && !fs::is_regular_file(m_target, error))
+        throw CSaveError(Stage::Creating, EINVAL, m_hadEarlierFile);
     Require(MayWrite(m_target) || errno == ENOENT, Stage::Creating);
     RemoveTemporariesOf(m_target);
     m_file = MayTake(SaveStep::Create) ? mkostemp(m_temporary.data(), O_CLOEXEC) : -1;
@@ -207,11 +202,27 @@ CReplacementFile::~CReplacementFile()
 
 void CReplacementFile::Write(ByteView contents)
 {
-    while (!contents.empty()) {
-        const ssize_t written = MayTake(SaveStep::Write) ? write(m_file, contents.data(), contents.size()) : -1;
+    Append(contents);
+    Close();
+}
+
+void CReplacementFile::Append(ByteView piece)
+{
+    while (!piece.empty()) {
+        const ssize_t written = MayTake(SaveStep::Write) ? write(m_file, piece.data(), piece.size()) : -1;
         Require(written >= 0 || errno == EINTR, Stage::Writing);
-        contents.remove_prefix(std::max<ssize_t>(written, 0));
+        piece.remove_prefix(std::max<ssize_t>(written, 0));
     }
+}
+
+void CReplacementFile::Require(bool succeeded, Stage stage) const
+{
+    if (!succeeded)
+        throw CSaveError(stage, errno, m_hadEarlierFile);
+}
+
+void CReplacementFile::Close()
+{
     CopyPermissions(m_target, m_file);
     Require(MayTake(SaveStep::Sync) && fsync(m_file) == 0, Stage::Writing);
     Require(close(std::exchange(m_file, -1)) == 0, Stage::Writing);
@@ -219,6 +230,8 @@ void CReplacementFile::Write(ByteView contents)
 
 void CReplacementFile::Commit()
 {
+    if (m_file >= 0)
+        Close();
     Require(MayTake(SaveStep::Rename) && rename(m_temporary.c_str(), m_target.c_str()) == 0, Stage::Writing);
     m_temporary.clear();
     close(std::exchange(m_lock, -1));
