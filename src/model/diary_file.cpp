@@ -18,6 +18,15 @@ void SerializeOptional(CArchive& ar, std::optional<Record>& record)
         ar(ar.IsLoading() ? record.emplace() : *record);
 }
 
+/// For what every program that writes a diary puts in it: the entry options of the five sports, a view option at least
+/// (the last one cannot be deleted) and the eight fitness measurements. A file without them is damaged, and most often
+/// zeros where a disk or a copy lost its bytes; refusing it keeps it from opening as an empty diary.
+void RequireRecords(const CArchive& ar, std::size_t count)
+{
+    if (ar.IsLoading() && count == 0)
+        throw CArchiveError(CArchiveError::Cause::MissingRecords);
+}
+
 } // namespace
 
 void CDiary::Load(ByteView file, const Progress& progress)
@@ -71,9 +80,10 @@ void CDiary::Serialize(CArchive& ar, const Progress& progress)
     ar(accountClasses, accounts, computers, fitness, goals, monitors, maintEntries, maintTypes, reportStyles);
     ar(tireTypes, tires, wheels, settings, selectGroups, attributeTemplates, schedules, equipmentTypes, equipment);
     ar(viewOptions);
+    RequireRecords(ar, viewOptions.size());
     if (ar.Version() >= 18) {
         ar(events, notes);
-        SerializeCounted(ar, fitnessOptions);
+        RequireRecords(ar, SerializeCounted(ar, fitnessOptions));
     }
 
     progress(FileStep::Done);
@@ -87,6 +97,7 @@ void CDiary::SerializeHeader(CArchive& ar)
 
     ar.Reserved(kReservedAfterVersion);
     ar(stamp, setup, entryOptions);
+    RequireRecords(ar, entryOptions.size());
     ar.Reserved(kReservedAfterOptions);
     ar(computerChangesTypeId, gearingChangesTypeId);
     SerializeOptional(ar, personal);

@@ -25,6 +25,7 @@ const char* Describe(Cause cause)
     case Cause::BadIndex: return "bad index in the archive";
     case Cause::BadClass: return "bad class in the archive";
     case Cause::BadSchema: return "bad schema in the archive";
+    case Cause::MissingRecords: return "records that every diary holds are missing from the archive";
     case Cause::BadValue: break;
     }
     return "value out of range in the archive";

@@ -27,7 +27,8 @@ inline constexpr std::size_t kFixedSize<std::array<T, N>> = N* kFixedSize<T>;
 class CArchiveError : public std::runtime_error
 {
 public:
-    enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadValue };
+    /// `MissingRecords`: none of what every diary holds, as where the bytes of a file were lost to zeros.
+    enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadValue, MissingRecords };
 
     explicit CArchiveError(Cause cause);
     Cause GetCause() const { return m_cause; }

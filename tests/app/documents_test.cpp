@@ -147,9 +147,14 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
     EXPECT_FALSE(Open(TempPath("")));
 
     const Message noDiary = Displayed(path + " is not a Kadenzo diary.");
+    const auto damaged = [&path](const QString& text) { return Displayed(text + "\n" + path); };
+    const QString missing = "The document file is damaged: records that every diary holds are missing.";
     const std::pair<Bytes, Message> cases[] = {
-        {good.substr(0, good.size() / 2), "Error: unkown reason."},
-        {Bytes(good).replace(good.find("CBike"), 5, "CHike"), Msg::BadClassInDocument},
+        {good.substr(0, good.size() / 2), damaged("Error: unkown reason.")},
+        {Bytes(good).replace(good.find("CBike"), 5, "CHike"), damaged("Bad class found in the document file.")},
+        {good.substr(0, CDiary::kVersionSize) + Bytes(5000, '\0'), damaged(missing)},
+        {good.substr(0, 40) + Bytes(good.size() - 40, '\0'), damaged(missing)},
+        {good.substr(0, 200) + Bytes(good.size() - 200, '\0'), damaged("Bad index found in the document file.")},
         {"\x19" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"c" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"\x10" + good.substr(1), Msg::DocumentTooOld},
@@ -164,6 +169,9 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
         WriteBytes(path.toStdString(), bytes);
         ExpectMessage(message);
         EXPECT_FALSE(Open(path));
+        EXPECT_EQ(Contents("BAD.KDZ"), bytes);
+        EXPECT_THAT(QDir(TempPath()).entryList(QDir::Files | QDir::Hidden),
+                    testing::UnorderedElementsAre(".DIARY.KDZ.lock", "BAD.KDZ", "DIARY.KDZ")); // no backup, no lock
     }
     EXPECT_EQ(ShownHelpTopic(), HelpTopic::OldDocuments);
     EXPECT_THAT(Frame().GetDocuments(), ElementsAre(&open));

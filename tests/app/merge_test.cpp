@@ -83,7 +83,7 @@ TEST_F(MergeCommand, RefusesItsOwnFileADamagedOneAndAFullList)
 
     const Bytes other = ReadBytes(WriteOtherDiary().toStdString());
     WriteBytes(TempPath("CUT.KDZ").toStdString(), ByteView(other).substr(0, other.size() - 1));
-    ExpectMessage("Error: unkown reason.");
+    ExpectMessage(Displayed("Error: unkown reason.\n" + TempPath("CUT.KDZ")));
     Merge(TempPath("CUT.KDZ"));
 
     ExpectMessage(Msg::ListFull);

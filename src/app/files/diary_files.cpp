@@ -125,14 +125,22 @@ Message DescribeDamagedList(const CArchiveError& error)
     }
 }
 
-Message DescribeDamagedDiary(const CArchiveError& error)
+QString DescribeDamage(const CArchiveError& error)
 {
     switch (error.GetCause()) {
-    case CArchiveError::Cause::BadIndex: return Msg::BadIndexInDocument;
-    case CArchiveError::Cause::BadClass: return Msg::BadClassInDocument;
-    case CArchiveError::Cause::BadSchema: return Msg::BadSchemaInDocument;
+    case CArchiveError::Cause::BadIndex: return TextOf(Msg::BadIndexInDocument);
+    case CArchiveError::Cause::BadClass: return TextOf(Msg::BadClassInDocument);
+    case CArchiveError::Cause::BadSchema: return TextOf(Msg::BadSchemaInDocument);
+    case CArchiveError::Cause::MissingRecords:
+        return "The document file is damaged: records that every diary holds are missing.";
     default: return kUnknownReason;
     }
+}
+
+/// With the path, for a diary may be opened with others from the command line, or be the one that a merge reads.
+Message DescribeDamagedDiary(const QString& path, const CArchiveError& error)
+{
+    return Displayed(DescribeDamage(error) + "\n" + path);
 }
 
 /// Reads on where the last call stopped; nothing at the end of the file, or where the disk fails.
@@ -184,7 +192,7 @@ bool LoadDiaryFile(CDiary& diary, const QString& path)
     } catch (const CVersionError& error) {
         ReportVersion(error, path);
     } catch (const CArchiveError& error) {
-        ShowMessageBox(DescribeDamagedDiary(error), BoxIcon::Stop);
+        ShowMessageBox(DescribeDamagedDiary(path, error), BoxIcon::Stop);
     }
     return false;
 }
