@@ -32,13 +32,27 @@ void RequireRecords(const CArchive& ar, std::size_t count)
 void CDiary::Load(ByteView file, const Progress& progress)
 {
     CArchive ar = CArchive::ForLoading(file);
-    Serialize(ar, progress);
+    Read(ar, progress);
 }
 
 void CDiary::Load(std::size_t size, CArchive::ByteSource source, const Progress& progress)
 {
     CArchive ar = CArchive::ForLoading(size, std::move(source));
-    Serialize(ar, progress);
+    Read(ar, progress);
+}
+
+void CDiary::Read(CArchive& ar, const Progress& progress)
+{
+    try {
+        Serialize(ar, progress);
+    } catch (const CArchiveError& error) {
+        // Zeros read as empty lists, nulls or absurd values, and a file that holds only zeros from where its reading
+        // failed has lost its bytes, which says more than what the zeros were taken for. A file that is too short
+        // has no rest to judge.
+        if (error.GetCause() != CArchiveError::Cause::EndOfFile && ar.IsRestZero())
+            throw CArchiveError(CArchiveError::Cause::ZeroFilled);
+        throw;
+    }
 }
 
 void CDiary::CheckVersion(int version)

@@ -147,14 +147,17 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
     EXPECT_FALSE(Open(TempPath("")));
 
     const Message noDiary = Displayed(path + " is not a Kadenzo diary.");
-    const auto damaged = [&path](const QString& text) { return Displayed(text + "\n" + path); };
-    const QString missing = "The document file is damaged: records that every diary holds are missing.";
+    const Message zeros =
+        Displayed("The document file is damaged: where its records should be, it holds only zeros.\n" + path);
+    const auto zeroedFrom = [&good](std::size_t from) {
+        return good.substr(0, from) + Bytes(good.size() - from, '\0');
+    };
     const std::pair<Bytes, Message> cases[] = {
-        {good.substr(0, good.size() / 2), damaged("Error: unkown reason.")},
-        {Bytes(good).replace(good.find("CBike"), 5, "CHike"), damaged("Bad class found in the document file.")},
-        {good.substr(0, CDiary::kVersionSize) + Bytes(5000, '\0'), damaged(missing)},
-        {good.substr(0, 40) + Bytes(good.size() - 40, '\0'), damaged(missing)},
-        {good.substr(0, 200) + Bytes(good.size() - 200, '\0'), damaged("Bad index found in the document file.")},
+        {good.substr(0, good.size() / 2), "Error: unkown reason."},
+        {Bytes(good).replace(good.find("CBike"), 5, "CHike"), Msg::BadClassInDocument},
+        {good.substr(0, CDiary::kVersionSize) + Bytes(5000, '\0'), zeros},
+        {zeroedFrom(40), zeros},
+        {zeroedFrom(200), zeros},
         {"\x19" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"c" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"\x10" + good.substr(1), Msg::DocumentTooOld},

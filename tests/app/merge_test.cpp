@@ -83,7 +83,7 @@ TEST_F(MergeCommand, RefusesItsOwnFileADamagedOneAndAFullList)
 
     const Bytes other = ReadBytes(WriteOtherDiary().toStdString());
     WriteBytes(TempPath("CUT.KDZ").toStdString(), ByteView(other).substr(0, other.size() - 1));
-    ExpectMessage(Displayed("Error: unkown reason.\n" + TempPath("CUT.KDZ")));
+    ExpectMessage("Error: unkown reason.");
     Merge(TempPath("CUT.KDZ"));
 
     ExpectMessage(Msg::ListFull);

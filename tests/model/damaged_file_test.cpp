@@ -68,7 +68,7 @@ TEST(DamagedFile, ZerosAfterAGoodVersionAreRefusedInEveryVersion)
 {
     for (int version = CDiary::kOldestVersion; version <= CArchive::kCurrentVersion; ++version) {
         const Bytes file = Bytes{static_cast<char>(version), '\0'} + Bytes(5000, '\0');
-        EXPECT_EQ(Refusal(file), CArchiveError::Cause::MissingRecords) << version;
+        EXPECT_EQ(Refusal(file), CArchiveError::Cause::ZeroFilled) << version;
     }
 }
 
@@ -83,7 +83,8 @@ TEST(DamagedFile, ZerosToTheEndAreRefusedWhileTheDiaryItselfIsRead)
     for (const auto& [name, file] : diaries) {
         EXPECT_EQ(Refusal(file), std::nullopt) << name;
         for (const std::size_t from : {30, 40, 200})
-            EXPECT_NE(Refusal(ZeroedFrom(file, from)), std::nullopt) << name << " from byte " << from;
+            EXPECT_EQ(Refusal(ZeroedFrom(file, from)), CArchiveError::Cause::ZeroFilled)
+                << name << " from byte " << from;
     }
 }
 

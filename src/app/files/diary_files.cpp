@@ -125,22 +125,20 @@ Message DescribeDamagedList(const CArchiveError& error)
     }
 }
 
-QString DescribeDamage(const CArchiveError& error)
-{
-    switch (error.GetCause()) {
-    case CArchiveError::Cause::BadIndex: return TextOf(Msg::BadIndexInDocument);
-    case CArchiveError::Cause::BadClass: return TextOf(Msg::BadClassInDocument);
-    case CArchiveError::Cause::BadSchema: return TextOf(Msg::BadSchemaInDocument);
-    case CArchiveError::Cause::MissingRecords:
-        return "The document file is damaged: records that every diary holds are missing.";
-    default: return kUnknownReason;
-    }
-}
-
-/// With the path, for a diary may be opened with others from the command line, or be the one that a merge reads.
+/// A diary that lacks what every diary holds, or whose bytes were lost to zeros, is named: it may be one of several
+/// opened from the command line, or the one that a merge reads.
 Message DescribeDamagedDiary(const QString& path, const CArchiveError& error)
 {
-    return Displayed(DescribeDamage(error) + "\n" + path);
+    switch (error.GetCause()) {
+    case CArchiveError::Cause::BadIndex: return Msg::BadIndexInDocument;
+    case CArchiveError::Cause::BadClass: return Msg::BadClassInDocument;
+    case CArchiveError::Cause::BadSchema: return Msg::BadSchemaInDocument;
+    case CArchiveError::Cause::MissingRecords:
+        return Displayed("The document file is damaged: records that every diary holds are missing.\n" + path);
+    case CArchiveError::Cause::ZeroFilled:
+        return Displayed("The document file is damaged: where its records should be, it holds only zeros.\n" + path);
+    default: return kUnknownReason;
+    }
 }
 
 /// Reads on where the last call stopped; nothing at the end of the file, or where the disk fails.
