@@ -226,12 +226,15 @@ void CBaseList::IndexRecords()
 
 void CBaseList::Serialize(CArchive& ar)
 {
-    SerializeRecords(ar);
+    const Id highestId = SerializeRecords(ar);
     ar(m_lastId, m_sortDirection, m_stamp, m_idArraySize, m_idArrayGrowth, m_listText, m_listWord, m_listByte);
+    // A damaged or hand-made file may say less, and the next record added would get the id of one that is here.
+    if (HandsOutIds())
+        m_lastId = std::max(m_lastId, highestId);
     m_dirty = false;
 }
 
-void CBaseList::SerializeRecords(CArchive& ar)
+Id CBaseList::SerializeRecords(CArchive& ar)
 {
     const std::size_t count = ar.Count(m_records.size());
     if (ar.IsStoring()) {
@@ -239,7 +242,7 @@ void CBaseList::SerializeRecords(CArchive& ar)
             ar.WriteObjectTag(GetClassNameOf(*record));
             record->Serialize(ar);
         }
-        return;
+        return 0;
     }
 
     // Each record is indexed while it is at hand. A damaged file leaves the records read so far.
@@ -250,15 +253,18 @@ void CBaseList::SerializeRecords(CArchive& ar)
     m_records.reserve(expected);
     if (m_byId.size() <= expected) // as many distinct ids from 1 up reach at least this far
         m_byId.resize(expected + 1);
+    Id highestId = 0;
     while (m_records.size() < count) {
         std::unique_ptr<CBase> record = CreateRecord(ar.ReadObjectTag());
         if (!record)
             throw CArchiveError(CArchiveError::Cause::BadClass);
         record->Serialize(ar);
+        highestId = std::max(highestId, record->GetId());
         m_records.push_back(std::move(record));
         IndexRecord(*m_records.back());
     }
     m_byId.shrink_to_fit(); // it grew by halves again while reading
+    return highestId;
 }
 
 void CBaseList::ExportHeader(CExportWriter& out) const

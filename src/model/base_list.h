@@ -71,6 +71,8 @@ protected:
     virtual std::size_t FindPlace(const CBase& record) const;
     /// Called after records were added, removed or moved, but not after reading.
     virtual void OnRecordsChanged() {}
+    /// False for a list whose records bring their ids, which its last id then has no say in.
+    virtual bool HandsOutIds() const { return true; }
 
     virtual std::string_view GetClassNameOf(const CBase& record) const = 0;
     /// Null for a class that the list cannot hold.
@@ -93,7 +95,8 @@ protected:
 private:
     bool NeedsId(const CBase& record) const { return record.GetId() == 0 || IsIdUsed(record.GetId()); }
     void AssignId(CBase& record);
-    void SerializeRecords(CArchive& ar);
+    /// Returns the highest id read.
+    Id SerializeRecords(CArchive& ar);
     /// False when another record has its id.
     bool IndexRecord(CBase& record);
     void UnindexRecord(const CBase& record);

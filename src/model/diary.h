@@ -153,6 +153,7 @@ private:
 
     std::size_t EstimateFileSize() const;
     void Serialize(CArchive& ar, const Progress& progress);
+    void Read(CArchive& ar, const Progress& progress);
     void SerializeHeader(CArchive& ar);
 
     int m_fileVersion = CArchive::kCurrentVersion;

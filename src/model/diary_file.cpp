@@ -18,18 +18,41 @@ void SerializeOptional(CArchive& ar, std::optional<Record>& record)
         ar(ar.IsLoading() ? record.emplace() : *record);
 }
 
+/// For what every program that writes a diary puts in it: the entry options of the five sports, a view option at least
+/// (the last one cannot be deleted) and the eight fitness measurements. A file without them is damaged, and most often
+/// zeros where a disk or a copy lost its bytes; refusing it keeps it from opening as an empty diary.
+void RequireRecords(const CArchive& ar, std::size_t count)
+{
+    if (ar.IsLoading() && count == 0)
+        throw CArchiveError(CArchiveError::Cause::MissingRecords);
+}
+
 } // namespace
 
 void CDiary::Load(ByteView file, const Progress& progress)
 {
     CArchive ar = CArchive::ForLoading(file);
-    Serialize(ar, progress);
+    Read(ar, progress);
 }
 
 void CDiary::Load(std::size_t size, CArchive::ByteSource source, const Progress& progress)
 {
     CArchive ar = CArchive::ForLoading(size, std::move(source));
-    Serialize(ar, progress);
+    Read(ar, progress);
+}
+
+void CDiary::Read(CArchive& ar, const Progress& progress)
+{
+    try {
+        Serialize(ar, progress);
+    } catch (const CArchiveError& error) {
+        // Zeros read as empty lists, nulls or absurd values, and a file that holds only zeros from where its reading
+        // failed has lost its bytes, which says more than what the zeros were taken for. A file that is too short
+        // has no rest to judge.
+        if (error.GetCause() != CArchiveError::Cause::EndOfFile && ar.IsRestZero())
+            throw CArchiveError(CArchiveError::Cause::ZeroFilled);
+        throw;
+    }
 }
 
 void CDiary::CheckVersion(int version)
@@ -71,9 +94,10 @@ void CDiary::Serialize(CArchive& ar, const Progress& progress)
     ar(accountClasses, accounts, computers, fitness, goals, monitors, maintEntries, maintTypes, reportStyles);
     ar(tireTypes, tires, wheels, settings, selectGroups, attributeTemplates, schedules, equipmentTypes, equipment);
     ar(viewOptions);
+    RequireRecords(ar, viewOptions.size());
     if (ar.Version() >= 18) {
         ar(events, notes);
-        SerializeCounted(ar, fitnessOptions);
+        RequireRecords(ar, SerializeCounted(ar, fitnessOptions));
     }
 
     progress(FileStep::Done);
@@ -87,6 +111,7 @@ void CDiary::SerializeHeader(CArchive& ar)
 
     ar.Reserved(kReservedAfterVersion);
     ar(stamp, setup, entryOptions);
+    RequireRecords(ar, entryOptions.size());
     ar.Reserved(kReservedAfterOptions);
     ar(computerChangesTypeId, gearingChangesTypeId);
     SerializeOptional(ar, personal);

@@ -25,6 +25,8 @@ const char* Describe(Cause cause)
     case Cause::BadIndex: return "bad index in the archive";
     case Cause::BadClass: return "bad class in the archive";
     case Cause::BadSchema: return "bad schema in the archive";
+    case Cause::MissingRecords: return "records that every diary holds are missing from the archive";
+    case Cause::ZeroFilled: return "the archive holds only zeros from where it fails";
     case Cause::BadValue: break;
     }
     return "value out of range in the archive";
@@ -88,6 +90,19 @@ void CArchive::TakeInto(char* target, std::size_t size)
         target += now;
         size -= now;
     }
+}
+
+bool CArchive::IsRestZero()
+{
+    while (m_unread > 0) {
+        if (m_input.empty())
+            Refill(std::min(m_unread, kPieceSize));
+        if (std::ranges::any_of(m_input, [](char byte) { return byte != '\0'; }))
+            return false;
+        m_unread -= m_input.size();
+        m_input = {};
+    }
+    return true;
 }
 
 void CArchive::ThrowEndOfFile()

@@ -27,7 +27,9 @@ inline constexpr std::size_t kFixedSize<std::array<T, N>> = N* kFixedSize<T>;
 class CArchiveError : public std::runtime_error
 {
 public:
-    enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadValue };
+    /// `MissingRecords`: none of what every diary holds. `ZeroFilled`: reading failed where the file holds only zeros
+    /// to its end, as where a disk or a copy lost its bytes, whatever the zeros were read as.
+    enum class Cause { EndOfFile, BadIndex, BadClass, BadSchema, BadValue, MissingRecords, ZeroFilled };
 
     explicit CArchiveError(Cause cause);
     Cause GetCause() const { return m_cause; }
@@ -95,6 +97,9 @@ public:
         if (IsLoading() && size > m_unread)
             ThrowEndOfFile();
     }
+
+    /// Whether every byte that reading has not reached yet is zero. Reads on to the end of the file.
+    bool IsRestZero();
 
     /// The count of a list or array: writes `count` and returns it, or returns the count read.
     std::size_t Count(std::size_t count)

@@ -147,9 +147,17 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
     EXPECT_FALSE(Open(TempPath("")));
 
     const Message noDiary = Displayed(path + " is not a Kadenzo diary.");
+    const Message zeros =
+        Displayed("The document file is damaged: where its records should be, it holds only zeros.\n" + path);
+    const auto zeroedFrom = [&good](std::size_t from) {
+        return good.substr(0, from) + Bytes(good.size() - from, '\0');
+    };
     const std::pair<Bytes, Message> cases[] = {
         {good.substr(0, good.size() / 2), "Error: unkown reason."},
         {Bytes(good).replace(good.find("CBike"), 5, "CHike"), Msg::BadClassInDocument},
+        {good.substr(0, CDiary::kVersionSize) + Bytes(5000, '\0'), zeros},
+        {zeroedFrom(40), zeros},
+        {zeroedFrom(200), zeros},
         {"\x19" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"c" + good.substr(1), {Msg::ProgramTooOld, Displayed(path)}},
         {"\x10" + good.substr(1), Msg::DocumentTooOld},
@@ -164,6 +172,9 @@ TEST_F(Documents, ABadFileGivesItsMessageAndOpensNoWindow)
         WriteBytes(path.toStdString(), bytes);
         ExpectMessage(message);
         EXPECT_FALSE(Open(path));
+        EXPECT_EQ(Contents("BAD.KDZ"), bytes);
+        EXPECT_THAT(QDir(TempPath()).entryList(QDir::Files | QDir::Hidden),
+                    testing::UnorderedElementsAre(".DIARY.KDZ.lock", "BAD.KDZ", "DIARY.KDZ")); // no backup, no lock
     }
     EXPECT_EQ(ShownHelpTopic(), HelpTopic::OldDocuments);
     EXPECT_THAT(Frame().GetDocuments(), ElementsAre(&open));

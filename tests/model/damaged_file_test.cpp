@@ -39,4 +39,66 @@ TEST(DamagedFile, IsRefusedOrSoundWhicheverByteIsChanged)
     }
 }
 
+/// The cause for which the file is refused; none for a file that is read.
+std::optional<CArchiveError::Cause> Refusal(ByteView file)
+{
+    try {
+        CDiary().Load(file);
+        return std::nullopt;
+    } catch (const CArchiveError& error) {
+        return error.GetCause();
+    }
+}
+
+/// What a crashed disk, a broken copy or a full sync folder leaves of a file: zeros from that byte to the end.
+Bytes ZeroedFrom(ByteView file, std::size_t from)
+{
+    return Bytes(file.substr(0, from)) + Bytes(file.size() - from, '\0');
+}
+
+/// A diary as File > New saves it, with none of the user's records.
+Bytes NewDiary()
+{
+    CDiary diary;
+    diary.CreateBuiltinMaintTypes();
+    return diary.Store();
+}
+
+TEST(DamagedFile, ZerosAfterAGoodVersionAreRefusedInEveryVersion)
+{
+    for (int version = CDiary::kOldestVersion; version <= CArchive::kCurrentVersion; ++version) {
+        const Bytes file = Bytes{static_cast<char>(version), '\0'} + Bytes(5000, '\0');
+        EXPECT_EQ(Refusal(file), CArchiveError::Cause::ZeroFilled) << version;
+    }
+}
+
+TEST(DamagedFile, ZerosToTheEndAreRefusedWhileTheDiaryItselfIsRead)
+{
+    const std::pair<const char*, Bytes> diaries[] = {
+        {"a new diary", NewDiary()},
+        {"small.KDZ", ReadBytes(TestDataPath("small.KDZ"))},
+        {"small-v22.KDZ", ReadBytes(TestDataPath("small-v22.KDZ"))},
+        {"small-v17.KDZ", ReadBytes(TestDataPath("small-v17.KDZ"))},
+    };
+    for (const auto& [name, file] : diaries) {
+        EXPECT_EQ(Refusal(file), std::nullopt) << name;
+        for (const std::size_t from : {30, 40, 200})
+            EXPECT_EQ(Refusal(ZeroedFrom(file, from)), CArchiveError::Cause::ZeroFilled)
+                << name << " from byte " << from;
+    }
+}
+
+TEST(DamagedFile, ZerosFromAnyByteAreRefusedUnlessTheyOnlySwitchOffTheFitnessMeasurements)
+{
+    const Bytes file = NewDiary();
+    const std::size_t fitnessFlags = file.size() - kFitnessDataTypeCount;
+    for (std::size_t from = CDiary::kVersionSize; from < file.size(); ++from) {
+        const Bytes damaged = ZeroedFrom(file, from);
+        if (damaged.compare(0, fitnessFlags, file, 0, fitnessFlags) == 0)
+            ASSERT_EQ(Refusal(damaged), std::nullopt) << from;
+        else
+            ASSERT_NE(Refusal(damaged), std::nullopt) << from;
+    }
+}
+
 } // namespace

@@ -124,6 +124,28 @@ TEST(RecordList, OfTwoRecordsWithOneIdTheFirstIsFound)
     EXPECT_EQ(list.FindById(1)->GetName(), "b");
 }
 
+TEST(RecordList, ALastIdBelowTheRecordsIsRaisedOnReadingAndWrittenSo)
+{
+    // Records that bring their ids into an empty list leave its last id at 0, as a damaged or hand-made file has it.
+    Names handedOut;
+    for (const char* name : {"a", "b", "c"})
+        Add(handedOut, name);
+    Names low;
+    for (auto& record : handedOut.RemoveAll())
+        low.AddSorted(std::move(record));
+    ASSERT_EQ(low.GetLastId(), 0);
+
+    Names list;
+    Load(list, Stored(low));
+    EXPECT_EQ(list.GetLastId(), 3);
+    // The last id follows the records, as it follows the count in an empty list.
+    Names empty;
+    Bytes corrected = Stored(low);
+    corrected[corrected.size() - (Stored(empty).size() - sizeof(std::uint16_t))] = 3;
+    EXPECT_EQ(Stored(list), corrected);
+    EXPECT_EQ(Add(list, "d").GetId(), 4);
+}
+
 TEST(IdBitArray, HoldsTwoIdsToAWordAndGrowsEvenByAStepOfZero)
 {
     CIDBitArray set;

@@ -97,6 +97,9 @@ void DropRecords(CDiary& diary, std::minstd_rand& random, unsigned oneIn)
         for (const CBase& record : list)
             if (random() % oneIn == 0)
                 ids.push_back(record.GetId());
+        // A file without a view option is refused, and would try nothing more.
+        if (&list == static_cast<CBaseList*>(&diary.viewOptions) && ids.size() == list.size())
+            ids.pop_back();
         list.DeleteByIds(ids);
     });
 }

@@ -9,7 +9,7 @@
 /// The lists of every kind of record that the user enters.
 std::vector<CBaseList*> RecordListsOf(CDiary& diary);
 
-/// Deletes about one record in `oneIn`, and leaves the references to them dangling.
+/// Deletes about one record in `oneIn`, and leaves the references to them dangling. Keeps a view option.
 void DropRecords(CDiary& diary, std::minstd_rand& random, unsigned oneIn);
 /// The diary's file, with absurd numbers, dates, ids and enum values in about one record in `oneIn`.
 /// The diary itself is only fit to be destroyed afterwards.

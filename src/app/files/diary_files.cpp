@@ -115,12 +115,18 @@ Message DescribeDamagedList(const CArchiveError& error)
     }
 }
 
-Message DescribeDamagedDiary(const CArchiveError& error)
+/// A diary that lacks what every diary holds, or whose bytes were lost to zeros, is named: it may be one of several
+/// opened from the command line, or the one that a merge reads.
+Message DescribeDamagedDiary(const QString& path, const CArchiveError& error)
 {
     switch (error.GetCause()) {
     case CArchiveError::Cause::BadIndex: return Msg::BadIndexInDocument;
     case CArchiveError::Cause::BadClass: return Msg::BadClassInDocument;
     case CArchiveError::Cause::BadSchema: return Msg::BadSchemaInDocument;
+    case CArchiveError::Cause::MissingRecords:
+        return Displayed("The document file is damaged: records that every diary holds are missing.\n" + path);
+    case CArchiveError::Cause::ZeroFilled:
+        return Displayed("The document file is damaged: where its records should be, it holds only zeros.\n" + path);
     default: return kUnknownReason;
     }
 }
@@ -174,7 +180,7 @@ bool LoadDiaryFile(CDiary& diary, const QString& path)
     } catch (const CVersionError& error) {
         ReportVersion(error, path);
     } catch (const CArchiveError& error) {
-        ShowMessageBox(DescribeDamagedDiary(error), BoxIcon::Stop);
+        ShowMessageBox(DescribeDamagedDiary(path, error), BoxIcon::Stop);
     }
     return false;
 }

@@ -56,4 +56,8 @@ public:
     CEntryOptions Get(Sport sport) const;
     /// Stores the options as those of their sport.
     void Set(const CEntryOptions& options);
+
+protected:
+    /// The ids are the sports.
+    bool HandsOutIds() const override { return false; }
 };

@@ -191,6 +191,18 @@ std::vector<CBaseList*> OtherLists(CDiary& d)
             &d.maintEntries,   &d.equipment, &d.equipmentTypes, &d.events, &d.notes};
 }
 
+/// The ids that more than one record of the list has.
+template <class List>
+std::set<Id> IdsGivenTwice(const List& list)
+{
+    std::set<Id> seen;
+    std::set<Id> twice;
+    for (const CBase& record : list)
+        if (!seen.insert(record.GetId()).second)
+            twice.insert(record.GetId());
+    return twice;
+}
+
 /// Leaves the list that many ids to hand out.
 template <class List>
 void UseUpIds(List& list, int spare)
@@ -426,6 +438,39 @@ TEST_F(Merge, APartThatTheTargetHasMountedDoesNotGetASecondHolder)
     EXPECT_EQ(target.bikes.FindByName("Tourer")->GetFrontWheelId(), 0);
     EXPECT_EQ(target.bikes.FindByName("Tourer")->GetBackWheelId(), sturdy.GetId());
     EXPECT_EQ(sturdy.GetTireId(), 0);
+}
+
+TEST_F(Merge, ADiaryWhoseListsTellTooLowLastIdsGivesNoIdTwice)
+{
+    // Records that bring their ids into the empty lists of another diary leave its last ids at 0, as a damaged or
+    // hand-made file has them.
+    CDiary made;
+    CDiaryBuilder build(made);
+    build.Bike("My tourer");
+    build.WheelOn("My racer", "My front", WheelPosition::Front);
+    build.WheelOn("My racer", "My back", WheelPosition::Back);
+    build.TireOn("My back", "My knobbly");
+    CDiary low;
+    const auto keepingIds = [](auto& from, auto& to) {
+        for (auto& record : from.RemoveAll())
+            to.AddSorted(std::move(record));
+    };
+    keepingIds(made.bikes, low.bikes);
+    keepingIds(made.wheels, low.wheels);
+    keepingIds(made.tires, low.tires);
+    target.Load(low.Store());
+
+    CDiaryBuilder(target).Bike("My new bike");
+    clock.SetToday(kSpring);
+    FillEveryList(source, "Her");
+    auto expected = CReferences(target).lines;
+    expected.merge(CReferences(source).lines);
+    MergeWith();
+
+    EXPECT_THAT(CReferences(target).lines, testing::ContainerEq(expected));
+    EXPECT_THAT(IdsGivenTwice(target.bikes), IsEmpty());
+    EXPECT_THAT(IdsGivenTwice(target.wheels), IsEmpty());
+    EXPECT_THAT(IdsGivenTwice(target.tires), IsEmpty());
 }
 
 TEST_F(Merge, AListThatWouldRunOutOfIdsMergesNothing)
