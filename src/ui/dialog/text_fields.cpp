@@ -309,6 +309,8 @@ std::string CNumberField::Format(double value) const
 
 QString CNumberField::FormatValue() const
 {
+    if (m_decimals && *m_decimals < 0 && std::isfinite(m_value.Get()))
+        return ToQt(FormatNumber(m_value.Get(), *m_decimals));
     const double scale = std::pow(10.0, m_decimals.value_or(0));
     return ToQt(Format(m_decimals ? std::round(m_value.Get() * scale) / scale : m_value.Get()));
 }
