@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 struct FileRequest
@@ -40,6 +41,11 @@ public:
 };
 
 CDesktop& Desktop();
+
+/// Has Qt's own file picker open as large as the user last left one, but never so small that the name, size, type or
+/// date of a file is cut, nor larger than the screen, and keeps its size in the profile when it closes. A desktop's own
+/// picker keeps its size itself.
+void KeepFilePickerSize(QFileDialog& picker);
 
 /// Shows a report in the viewer program, unless the file is missing or empty. Where no viewer can be started, the
 /// program shows the report in a window of its own and says why in the status bar.

@@ -47,7 +47,9 @@ TEST_F(ComputerDialogs, SettingFactorAndCircumferenceFollowEachOther)
         ui.Type("factor", "2").Keys("\t").ExpectText("circumference", "2000");
         ui.Type("circumference", "4200").Keys("\t").ExpectText("setting", "2100");
         ui.Click("Correction", [](Driver& correction) {
+            correction.ExpectText("measured", "1.0").ExpectText("displayed", "1.0");
             correction.Type("measured", "10").Type("displayed", "10,5").Keys("\t").ExpectText("error", "4.8");
+            correction.ExpectText("measured", "10").ExpectText("displayed", "10.5");
             correction.Type("displayed", "0.05").Keys("\t").ExpectText("corrected", "2000").Click("OK");
         });
         ui.Click("Attach heart rate monitor", [](Driver& choice) { choice.DoubleClick("monitors", "Vantage"); });

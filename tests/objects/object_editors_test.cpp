@@ -145,15 +145,22 @@ TEST_F(ObjectEditors, GearingRefusesCountsAndTeethOutOfRange)
             .Click("OK");
     });
 
+    // The wheel takes its count once the field is left: typing 10 does not pass through 1.
     CWheel wheel;
     Drive(CWheelGearingDlg(nullptr, wheel), [&](Driver& ui) {
         ExpectMessage({Msg::ValueOutOfRange, "Number of cogwheels", "1 to 10"});
-        ui.Type("count", "11").Keys("\t").ExpectFocus("count");
+        ui.Type("count", "11").ExpectDisabled({"teeth1"}).Keys("\t").ExpectFocus("count");
+        ui.Keys("3").ExpectDisabled({"teeth1"}).Keys("\t").ExpectFocus("teeth1").ExpectDisabled({"teeth4"});
         ExpectMessage(Msg::InvalidValue);
-        ui.Keys("3\t12\t0\t17\t27").Click("OK").ExpectFocus("teeth2").Keys("14\n");
+        ui.Keys("12\t0\t17\t27").Click("OK").ExpectFocus("teeth2").Keys("14\n");
     });
     EXPECT_EQ(wheel.GetCogTeeth(1), 14);
     EXPECT_EQ(wheel.GetWheelSize(), 27.0f);
+
+    Drive(CWheelGearingDlg(nullptr, wheel), [](Driver& ui) {
+        ui.Type("count", "10").ExpectDisabled({"teeth4"}).Keys("\t").ExpectFocus("teeth1").ExpectEnabled({"teeth10"});
+        ui.Type("count", "1").ExpectEnabled({"teeth2"}).MoveTo("teeth1").ExpectDisabled({"teeth2"}).Click("Cancel");
+    });
 
     Drive(CWheelGearingDlg(nullptr, wheel),
           [](Driver& ui) { ui.Type("count", "11").MoveTo("Cancel").Click("Cancel"); });

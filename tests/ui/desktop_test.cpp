@@ -4,8 +4,15 @@
 #include "support/ui/ui_test.h"
 #include "util/app_options.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMainWindow>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTreeView>
+#include <QtTest/qtestsystem.h>
 
 namespace {
 
@@ -81,6 +88,79 @@ TEST_F(ViewReport, AnAttachedFileThatCannotBeOpenedIsNamedWithoutAnErrorNumber)
     EXPECT_FALSE(OpenAttachedFile(report));
     ExpectMessage({Msg::PathDoesNotExist, Displayed(TempPath("gone.jpg"))});
     EXPECT_FALSE(OpenAttachedFile(TempPath("gone.jpg")));
+}
+
+/// Qt's own picker, over a folder whose texts are wide in each column.
+class FilePicker : public CUiTest
+{
+protected:
+    FilePicker()
+    {
+        // Qt's picker keeps its columns in a settings file of Qt's own, which must not be the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, TempPath("qt"));
+        QDir().mkpath(TempPath("files/season"));
+        const std::pair<const char*, std::size_t> files[] = {{"three-years.KDZ", 179'928}, {"KADZ.TXT", 1'023}};
+        for (const auto& [name, size] : files) {
+            const QString path = TempPath("files/") + name;
+            WriteBytes(path.toStdString(), std::string(size, 'x'));
+            QFile file(path);
+            file.open(QIODevice::ReadWrite);
+            file.setFileTime(QDateTime(QDate(2026, 9, 28), QTime(23, 58, 58)), QFileDevice::FileModificationTime);
+        }
+    }
+
+    ~FilePicker() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+
+    /// Shown, as `PickFile` shows it, once it lists the folder.
+    std::unique_ptr<QFileDialog> Open()
+    {
+        auto picker = std::make_unique<QFileDialog>(nullptr, "Save As", TempPath("files"));
+        picker->setOption(QFileDialog::DontUseNativeDialog);
+        KeepFilePickerSize(*picker);
+        picker->show();
+        const QTreeView& view = View(*picker);
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return view.model()->rowCount(view.rootIndex()) == 3; }));
+        return picker;
+    }
+
+    static QTreeView& View(const QFileDialog& picker) { return *picker.findChild<QTreeView*>("treeView"); }
+
+    static void ExpectColumnsWhole(const QFileDialog& picker)
+    {
+        const QTreeView& view = View(picker);
+        for (int column = 1; column < view.header()->count(); ++column)
+            EXPECT_LE(static_cast<const QAbstractItemView&>(view).sizeHintForColumn(column),
+                      view.header()->sectionSize(column))
+                << "column " << column;
+        EXPECT_LE(view.header()->length(), view.viewport()->width());
+    }
+};
+
+TEST_F(FilePicker, OpensWithEveryColumnWholeAndAtTheSizeThatTheUserLastGaveIt)
+{
+    const auto picker = Open();
+    ExpectColumnsWhole(*picker);
+    const QSize least = picker->size();
+    picker->resize(least + QSize(200, 100));
+    picker->hide();
+    EXPECT_EQ(profile.GetString(Section::kProgram, "FileDialogSize"),
+              std::to_string(least.width() + 200) + "," + std::to_string(least.height() + 100));
+    EXPECT_EQ(Open()->size(), least + QSize(200, 100));
+
+    // Smaller than its columns need, or larger than the screen, it is not.
+    profile.WriteString(Section::kProgram, "FileDialogSize", "300,200");
+    const auto small = Open();
+    ExpectColumnsWhole(*small);
+    EXPECT_EQ(small->size(), least);
+    profile.WriteString(Section::kProgram, "FileDialogSize", "9000,9000");
+    const QSize screen = small->screen()->availableSize();
+    const QSize large = Open()->size();
+    EXPECT_LT(large.width(), screen.width());
+    EXPECT_LT(large.height(), screen.height());
 }
 
 } // namespace

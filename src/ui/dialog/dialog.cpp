@@ -243,7 +243,11 @@ void CDialog::ApplyEnableRules()
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && IsUsersMove(*event)) {
-        RunSoon([this, watched] { Leave(static_cast<QWidget*>(watched)); });
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        RunSoon([this, watched, reason] {
+            const QScopedValueRollback leaving(m_leftBy, reason);
+            Leave(static_cast<QWidget*>(watched));
+        });
     } else if (event->type() == QEvent::FocusIn && IsUsersMove(*event)) {
         for (auto [handler, end] = m_enterHandlers.equal_range(watched); handler != end; ++handler)
             RunSoon(handler->second);

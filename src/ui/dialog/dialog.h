@@ -72,6 +72,8 @@ protected:
     /// The handler runs when the user has moved on from the field, to another control or with Enter to OK; never for
     /// Cancel, a popup or another window. It may show a message, and `Refuse` in it also stops an OK.
     void OnLeave(Names fields, const Handler& handler);
+    /// In a leave handler: whether the user left the field with Tab, for the next control.
+    bool IsLeftByTab() const { return m_leftBy == Qt::TabFocusReason; }
     /// The handler runs when the user has moved to the control.
     void OnEnter(Names controls, const Handler& handler);
     /// Keeps the controls enabled exactly while the condition holds, looking after every edit and every `ShowValues`.
@@ -118,6 +120,7 @@ private:
     bool m_closed = false;
     bool m_runningHandlers = false;
     int m_refusals = 0;
+    Qt::FocusReason m_leftBy = Qt::OtherFocusReason;
     QPushButton* m_ok = nullptr;
     std::optional<HelpTopic> m_help;
     std::multimap<const QObject*, Handler> m_leaveHandlers;

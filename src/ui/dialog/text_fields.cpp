@@ -16,6 +16,8 @@ namespace {
 constexpr int kNumberWidth = 8;
 constexpr int kTimeWidth = 8;
 constexpr int kFrameWidth = 16;
+/// The characters of a path beyond which a field shows only the path's end.
+constexpr int kWidestPath = 80;
 
 /// The shortest decimal text that reads back as the same number.
 template <class Number>
@@ -42,6 +44,18 @@ class CPathField : public CLineField
 public:
     CPathField(const std::string& name, QString& path) : CLineField(name), m_path(path) {}
     std::optional<Message> FindFault() const override { return std::nullopt; }
+
+    /// Wide enough for the whole path, unless it is very long. A field that lacks a few pixels for it shows its end,
+    /// where the cursor is, and that looks like a whole path but for its first "/".
+    QSize sizeHint() const override
+    {
+        const QSize least = CLineField::sizeHint();
+        const int widest = fontMetrics().horizontalAdvance(u'0') * kWidestPath + kFrameWidth;
+        const int path = fontMetrics().horizontalAdvance(text()) + kFrameWidth;
+        return {std::clamp(path, least.width(), std::max(least.width(), widest)), least.height()};
+    }
+    /// A longer path that is typed or chosen does not widen the dialog.
+    QSize minimumSizeHint() const override { return CLineField::sizeHint(); }
 
 private:
     QString FormatValue() const override { return m_path; }
@@ -295,6 +309,8 @@ std::string CNumberField::Format(double value) const
 
 QString CNumberField::FormatValue() const
 {
+    if (m_decimals && *m_decimals < 0 && std::isfinite(m_value.Get()))
+        return ToQt(FormatNumber(m_value.Get(), *m_decimals));
     const double scale = std::pow(10.0, m_decimals.value_or(0));
     return ToQt(Format(m_decimals ? std::round(m_value.Get() * scale) / scale : m_value.Get()));
 }

@@ -76,7 +76,8 @@ public:
 
     /// Whether a comma may stand for the decimal point, as it may unless this says otherwise.
     CNumberField* AllowComma(bool allowed);
-    /// Shows at most so many decimals of a value that the program has worked out.
+    /// Shows at most so many decimals of a value that the program has worked out, or exactly so many for a negative
+    /// count, as `FormatNumber` does.
     CNumberField* Decimals(int decimals);
     std::optional<Message> FindFault() const override;
     void Tidy() override;

@@ -30,16 +30,14 @@ QWidget* CGearingDlg::TeethField(int place)
     return NumberTextField(TeethFieldName(place), m_form.teeth.at(place), kNumberWidth);
 }
 
-void CGearingDlg::FollowCount()
+void CGearingDlg::TakeCount()
 {
-    OnChange({"count"}, [this] { EnableTeeth(); });
-    EnableTeeth();
+    if (Passes(CheckGearCount(m_form)))
+        EnableTeeth();
 }
 
 void CGearingDlg::EnableTeeth()
 {
-    if (CheckGearCount(m_form))
-        return;
     for (int place = 0; place < std::ssize(m_form.teeth); ++place)
         Enable({TeethFieldName(place)}, place < m_form.GetCount());
 }
@@ -52,8 +50,8 @@ CBikeGearingDlg::CBikeGearingDlg(QWidget* parent, CBike& bike)
         lines.push_back({Printf("Chainwheel # &%d:", place + 1), TeethField(place), "teeth"});
     SetBody(Column{Form(lines), OkCancel()});
 
-    FollowCount();
-    OnChange({"count"}, [this] { Passes(CheckGearCount(m_form)); });
+    EnableTeeth();
+    OnChange({"count"}, [this] { TakeCount(); });
 }
 
 bool CBikeGearingDlg::OnOK()
@@ -74,10 +72,16 @@ CWheelGearingDlg::CWheelGearingDlg(QWidget* parent, CWheel& wheel)
     SetBody(Column{Form{{"&Number of cog wheels:", CountField()}}, Group{"Teeth", Row{Form(left), Gap(), Form(right)}},
                    Form{{"Wheel &size:", FloatField("wheelSize", m_wheelSize, 0.0f, kMaxWheelSize)}}, OkCancel()});
 
-    FollowCount();
+    EnableTeeth();
+    // Typing a count of two figures would pass through a count of one.
     OnLeave({"count"}, [this] {
-        if (focusWidget() != &Find("Cancel"))
-            Passes(CheckGearCount(m_form));
+        if (focusWidget() == &Find("Cancel"))
+            return;
+        const bool wereGreyed = !Find("teeth1").isEnabled();
+        TakeCount();
+        // Tab went past the cogs while they were greyed, and would have stopped at the first one.
+        if (wereGreyed && Find("teeth1").isEnabled() && IsLeftByTab() && focusWidget() == &Find("wheelSize"))
+            FocusControl("teeth1");
     });
 }
 

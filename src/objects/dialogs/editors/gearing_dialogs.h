@@ -11,13 +11,12 @@ protected:
 
     QWidget* CountField();
     QWidget* TeethField(int place);
-    /// Has the count enable the fields that it covers. A count out of range leaves them as they are.
-    void FollowCount();
+    /// Enables the fields that the count covers, and greys the others.
+    void EnableTeeth();
+    /// As `EnableTeeth`, for a count in range. One out of range is refused and leaves the fields as they are.
+    void TakeCount();
 
     GearingForm m_form;
-
-private:
-    void EnableTeeth();
 };
 
 /// Writes into the bike only on OK.

@@ -9,12 +9,18 @@
 namespace {
 
 constexpr double kLongestDistance = 99999.9;
+constexpr int kDistanceDecimals = -1; // always one, as in "1.0"
 constexpr int kIdBits = std::numeric_limits<Id>::digits;
 
 /// The computer's id is the key's low half, which is what the panel takes for the selected record's.
 int RowKey(Id computerId, Id bikeId)
 {
     return bikeId << kIdBits | computerId;
+}
+
+QWidget* DistanceField(const std::string& name, double& distance)
+{
+    return FloatField(name, distance, 0.0, kLongestDistance)->Decimals(kDistanceDecimals);
 }
 
 Choices OdoLimitChoices()
@@ -33,8 +39,8 @@ CComputerCorrectionDlg::CComputerCorrectionDlg(QWidget* parent, const CSetup& se
     const std::string unit = setup.GetUnitName(UnitKind::Distance);
     SetBody(Column{
         Paragraph("advice", "Ride a stretch whose length you know, and enter what the cyclo-computer showed for it."),
-        Form{{"&Measured distance:", FloatField("measured", m_measured, 0.0, kLongestDistance), unit},
-             {"&Displayed distance:", FloatField("displayed", m_displayed, 0.0, kLongestDistance), unit}},
+        Form{{"&Measured distance:", DistanceField("measured", m_measured), unit},
+             {"&Displayed distance:", DistanceField("displayed", m_displayed), unit}},
         Group{"Result", Form{{"Measurement Error:", Label("error"), "%"},
                              {"Current setting:", Label("current", FormatNumber(setting, 0))},
                              {"Correct setting:", Label("corrected")}}},
