@@ -17,6 +17,8 @@ constexpr double kLeastOutlineContrast = 3.6;
 constexpr double kLeastRingContrast = 4.5;
 // Hints are text, if quiet text.
 constexpr double kLeastHintContrast = 4.5;
+// Large enough for the inside of a group box to lie below its title.
+constexpr int kGroundProbe = 96;
 // Fewer pixels than a line that the raster engine shares out among threads to fill.
 constexpr int kToolbarPiece = 64;
 
@@ -40,15 +42,40 @@ std::optional<QColor> CKadzStyle::IndicatorOutline(const QPalette& palette, bool
     return enabled ? outline : Mix(window, outline, 0.6f);
 }
 
-std::optional<QColor> CKadzStyle::HintGrey(const QPalette& palette, QPalette::ColorGroup group)
+std::optional<QColor> CKadzStyle::HintGrey(const QPalette& palette, QPalette::ColorGroup group) const
 {
+    const QColor grey = palette.color(group, QPalette::PlaceholderText);
     const QColor window = palette.color(group, QPalette::Window);
-    // A translucent grey is seen mixed with the window.
-    const QColor shown = Mix(window, palette.color(group, QPalette::PlaceholderText),
-                             static_cast<float>(palette.color(group, QPalette::PlaceholderText).alphaF()));
-    if (!IsDark(palette) || Contrast(shown, window) >= kLeastHintContrast)
+    // Hints stand on the window or inside a group box, placeholders in the fields.
+    const QColor grounds[] = {window, GroupBoxGround(window), palette.color(group, QPalette::Base)};
+    // A translucent grey is seen mixed with what it is drawn on.
+    const auto standsOutFrom = [&grey](const QColor& ground) {
+        return Contrast(Mix(ground, grey, static_cast<float>(grey.alphaF())), ground) >= kLeastHintContrast;
+    };
+    if (std::ranges::all_of(grounds, standsOutFrom))
         return std::nullopt;
-    return MixUntilContrast(window, palette.color(group, QPalette::WindowText), window, kLeastHintContrast);
+    // Of the greys on the way from the window to the text, the first that stands out from them all.
+    QColor chosen = window;
+    for (const QColor& ground : grounds) {
+        const QColor enough =
+            MixUntilContrast(window, palette.color(group, QPalette::WindowText), ground, kLeastHintContrast);
+        if (Contrast(enough, window) > Contrast(chosen, window))
+            chosen = enough;
+    }
+    return chosen;
+}
+
+QColor CKadzStyle::GroupBoxGround(const QColor& window) const
+{
+    QImage image(kGroundProbe, kGroundProbe, QImage::Format_RGB32);
+    image.fill(window);
+    QPainter painter(&image);
+    QStyleOption option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Window, window);
+    baseStyle()->drawPrimitive(PE_FrameGroupBox, &option, &painter);
+    painter.end();
+    return image.pixelColor(image.rect().center());
 }
 
 void CKadzStyle::polish(QPalette& palette)

@@ -115,6 +115,58 @@ TEST_F(Calendar, TheKeysOfTheDesktopOpenThePopupsAtTheSelectedDay)
     EXPECT_EQ(Doc().GetCurrentDate(), CDate(20, 11, 2000));
 }
 
+TEST_F(Calendar, HasTheKeyboardAsSoonAsADiaryOpens)
+{
+    CDiary diary;
+    diary.CreateBuiltinMaintTypes();
+    const QString rides = TempPath("RIDES.KDZ");
+    WriteBytes(rides.toStdString(), diary.Store());
+    CDiaryBuilder(diary).Event(CDate(27, 12, 2026), "Race");
+    const QString event = TempPath("EVENT.KDZ");
+    WriteBytes(event.toStdString(), diary.Store());
+
+    // Each comes after a window that took the keyboard and went: a progress window, a file chooser, a question, a
+    // reminder, or another program's.
+    const auto fromRecentFiles = [&] {
+        Restart();
+        Menu("File/1 RIDES.KDZ");
+    };
+    const auto withOpen = [&] {
+        Restart();
+        desktop.ExpectPicker(rides);
+        Menu("File/Open");
+    };
+    const auto withNew = [&] {
+        Restart();
+        ExpectMessage(Msg::OfferSetupGuide, Answer::No);
+        Menu("File/New");
+    };
+    const auto withReminder = [&] {
+        ExpectDialog([](Driver& ui) { ui.Click("OK"); });
+        Restart({event});
+    };
+    const auto fromAnotherProgram = [&] {
+        Restart({rides});
+        QWidget otherProgram;
+        otherProgram.show();
+        otherProgram.activateWindow();
+        Open(rides);
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {{"command line", [&] { Restart({rides}); }},
+                                                                  {"recent files", fromRecentFiles},
+                                                                  {"Open", withOpen},
+                                                                  {"New", withNew},
+                                                                  {"reminder", withReminder},
+                                                                  {"open again", fromAnotherProgram}};
+    for (const auto& [way, open] : ways) {
+        open();
+        EXPECT_TRUE(View().hasFocus()) << way;
+        const CDate shown = Doc().GetCurrentDate();
+        QTest::keyClick(Frame().windowHandle(), Qt::Key_Left);
+        EXPECT_EQ(Doc().GetCurrentDate(), shown - 1) << way;
+    }
+}
+
 TEST_F(Calendar, GotoOffersTheMonthsWithTrainings)
 {
     OpenWinter();

@@ -1,7 +1,11 @@
 #include "app/app_test.h"
 #include "app/commands/enabling_rules.h"
+#include "support/ui/screenshots.h"
+#include "ui/qt_text.h"
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -118,6 +122,31 @@ TEST_F(Commands, TheStatusBarDescribesTheActiveDocument)
     Menu("File/Close");
     Menu("File/Close");
     ui.ExpectText("entryCount", "");
+}
+
+TEST_F(Commands, TheStatusBarsTextEndsBeforeItsPanesAtEveryWidth)
+{
+    OpenDiary();
+    QStatusBar& bar = *Frame().statusBar();
+    const auto* message = bar.findChild<QLabel*>("message");
+    std::vector<const QLabel*> panes;
+    for (const char* name : {"viewOption", "readOnly", "entryCount"})
+        panes.push_back(bar.findChild<QLabel*>(name));
+    const QString prompt = ToQt(FindCommand(CommandId::FileOpen).prompt);
+    bar.showMessage(prompt);
+    EXPECT_EQ(message->text(), prompt);
+
+    for (const int width : {1100, 480, 0}) { // 0: as narrow as the window lets itself be
+        Frame().resize(width, 600);
+        QApplication::processEvents();
+        SaveScreenshot(Frame(), "status-bar-" + std::to_string(width));
+        EXPECT_LT(message->geometry().right(), panes.front()->geometry().left()) << width;
+        for (std::size_t i = 1; i < panes.size(); ++i)
+            EXPECT_LT(panes[i - 1]->geometry().right(), panes[i]->geometry().left()) << width;
+        EXPECT_LE(panes.back()->geometry().right(), bar.width()) << width;
+    }
+    bar.clearMessage();
+    EXPECT_EQ(message->text(), "Kadenzo 3.5.2. For Help, press F1");
 }
 
 TEST_F(Commands, TheHelpPointerExplainsEvenAGreyedButton)

@@ -2,8 +2,13 @@
 
 #include "support/ui/ui_test.h"
 #include "ui/colours.h"
+#include "ui/dialog/controls.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #include <QRadioButton>
@@ -58,22 +63,70 @@ TEST(Style, AnUncheckedBoxOrRadioButtonShowsItsOutlineOnADarkWindow)
     EXPECT_FALSE(CKadzStyle::IndicatorOutline(QPalette(Qt::white), true));
 }
 
-TEST(Style, HintsStayLegibleOnADarkWindowWhoseThemeNamesNoGreyForThem)
+/// How far the text in that part of the picture stands out from its ground: its strongest pixel from its commonest.
+double TextContrast(const QImage& picture)
 {
-    QPalette themed = DarkPalettes().back();
-    themed.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128)); // Qt's own, for a light window
-    QPalette named = DarkPalettes().front();
-    QPalette light(Qt::white);
-    const QColor lightGrey = light.color(QPalette::PlaceholderText);
-    const QColor namedGrey = named.color(QPalette::PlaceholderText);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    const QColor ground = std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first;
+    double strongest = 1;
+    for (const auto& [pixel, count] : counts)
+        strongest = std::max(strongest, Contrast(pixel, ground));
+    return strongest;
+}
+
+TEST(Style, HintsStandOutFromTheWindowAGroupBoxAndTheFieldsInEveryPalette)
+{
+    QPalette themedDark = DarkPalettes().back();
+    themedDark.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128)); // Qt's own, for a light window
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
+    QPalette namedDark = DarkPalettes().front();
+    namedDark.setColor(QPalette::PlaceholderText, 0x9a9da1);
+    QPalette namedLight(Qt::white);
+    namedLight.setColor(QPalette::PlaceholderText, 0x595959);
+    const struct
+    {
+        const char* name;
+        QPalette palette;
+        bool keepsItsGrey;
+    } cases[] = {{"dark, with Qt's grey", themedDark, false},
+                 {"light, of the style", fusion->standardPalette(), false},
+                 {"white", QPalette(Qt::white), false},
+                 {"dark, with a grey of its own", namedDark, true},
+                 {"light, with a grey of its own", namedLight, true}};
 
     CKadzStyle style;
-    for (QPalette* palette : {&themed, &named, &light})
-        style.polish(*palette);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        EXPECT_GE(Contrast(themed.color(group, QPalette::PlaceholderText), themed.color(group, QPalette::Window)), 4.5);
-    EXPECT_EQ(named.color(QPalette::PlaceholderText), namedGrey);
-    EXPECT_EQ(light.color(QPalette::PlaceholderText), lightGrey);
+    for (const auto& [name, original, keepsItsGrey] : cases) {
+        QPalette palette = original;
+        style.polish(palette);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            EXPECT_EQ(palette.color(group, QPalette::PlaceholderText) ==
+                          original.color(group, QPalette::PlaceholderText),
+                      keepsItsGrey)
+                << name;
+
+        QWidget window;
+        window.setPalette(palette);
+        QLabel* onWindow = Hint("onWindow", "3 groups");
+        QLabel* inGroup = Hint("inGroup", "3 groups");
+        auto* field = new QLineEdit;
+        field->setPlaceholderText("dd. MMMM yyyy");
+        auto* group = new QGroupBox("Select groups");
+        auto* groupLayout = new QVBoxLayout(group);
+        groupLayout->addWidget(inGroup);
+        groupLayout->addWidget(field);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(onWindow);
+        layout->addWidget(group);
+        window.show();
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+        EXPECT_GE(TextContrast(window.grab(onWindow->geometry()).toImage()), 4.5) << name;
+        EXPECT_GE(TextContrast(group->grab(inGroup->geometry()).toImage()), 4.5) << name;
+        EXPECT_GE(TextContrast(field->grab(field->rect().adjusted(frame, frame, -frame, -frame)).toImage()), 4.5)
+            << name;
+    }
 }
 
 /// A toolbar of the window as the style draws it, on a screen of that pixel ratio.

@@ -131,6 +131,8 @@ void CMainFrame::AddWindow(std::shared_ptr<CKadzDoc> doc)
     Activate(*window);
     Refresh();
     window->GetDocument()->OnFirstActivation();
+    // A reminder's window may have taken the keyboard with it.
+    Activate(*window);
 }
 
 void CMainFrame::Activate(CChildFrame& window)
@@ -139,6 +141,10 @@ void CMainFrame::Activate(CChildFrame& window)
         window.showNormal();
     m_area->setActiveSubWindow(&window);
     window.GetView().setFocus();
+    // The calendar has the keyboard only while this window is active, and it may not be: a desktop without a window
+    // manager activates no window, and one that came and went meanwhile (a progress window, a file chooser, a
+    // question) can leave none active.
+    activateWindow();
 }
 
 std::vector<CChildFrame*> CMainFrame::GetWindows() const

@@ -25,6 +25,7 @@ public:
 
     /// Opens a window on the document, and gives the reminders that go with that.
     void AddWindow(std::shared_ptr<CKadzDoc> doc);
+    /// Brings the window up, with the keyboard in its calendar.
     void Activate(CChildFrame& window);
     /// In the order in which they were opened.
     std::vector<CChildFrame*> GetWindows() const;

@@ -8,12 +8,37 @@
 #include "util/string_table.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStatusBar>
 
 namespace {
 
 constexpr std::pair<const char*, const char*> kLockKeys[] = {
     {"Caps Lock", "CAP"}, {"Num Lock", "NUM"}, {"Scroll Lock", "SCRL"}};
+// Enough for a word before the ellipsis.
+constexpr int kLeastMessageCharacters = 10;
+
+/// A line that takes the room that the panes leave it, and ends in an ellipsis where that is too little.
+class CMessagePane : public QLabel
+{
+public:
+    explicit CMessagePane(const QString& text) : QLabel(text)
+    {
+        setObjectName("message");
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        SetLeastWidth(*this, kLeastMessageCharacters);
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()), foregroundRole());
+    }
+};
 
 QLabel* AddPane(QStatusBar& bar, const std::string& name, int characters, const QString& toolTip)
 {
@@ -31,7 +56,14 @@ CStatusPanes::CStatusPanes(QStatusBar& bar)
 {
     std::string ready(kProgramTitle); // built in place: g++ 12 at -O2 -g takes a sum of temporaries out of bounds
     ready += ". For Help, press F1";
-    bar.addWidget(NameLabel("message", ready), 1);
+    // Qt draws a prompt itself, unshortened, in the room left of the first permanent widget. This pane is that widget,
+    // and shows the prompts instead.
+    auto* message = new CMessagePane(ToQt(ready));
+    bar.addPermanentWidget(message, 1);
+    QObject::connect(&bar, &QStatusBar::messageChanged, message,
+                     [message, idle = message->text()](const QString& prompt) {
+                         message->setText(prompt.isEmpty() ? idle : prompt);
+                     });
     for (const auto& [key, text] : kLockKeys) {
         if (IsLockKeyOn(key).has_value()) {
             m_lockKeys.emplace_back(key, AddPane(bar, text, 5, key));
@@ -42,6 +74,8 @@ CStatusPanes::CStatusPanes(QStatusBar& bar)
     m_readOnly = AddPane(bar, "readOnly", 5,
                          "RW: the document can be changed. RO: it is read-only, or its file cannot be written");
     m_entryCount = AddPane(bar, "entryCount", 13, "Bicycle entries / selected bicycle entries");
+    // Qt lets a window be narrower than its status bar, whose panes would then lie over one another.
+    bar.setSizePolicy(QSizePolicy::Preferred, bar.sizePolicy().verticalPolicy());
     UpdateLockKeys();
     qApp->installEventFilter(this);
 }
