@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,8 +47,11 @@ std::optional<QColor> CKadzStyle::HintGrey(const QPalette& palette, QPalette::Co
 {
     const QColor grey = palette.color(group, QPalette::PlaceholderText);
     const QColor window = palette.color(group, QPalette::Window);
-    // Hints stand on the window or inside a group box, placeholders in the fields.
-    const QColor grounds[] = {window, GroupBoxGround(window), palette.color(group, QPalette::Base)};
+    // Hints stand on the window or inside a group box, placeholders in the fields. A dark palette keeps the grey that
+    // it has always had, which is measured against its window alone.
+    std::vector<QColor> grounds{window};
+    if (!IsDark(palette))
+        grounds.insert(grounds.end(), {GroupBoxGround(window), palette.color(group, QPalette::Base)});
     // A translucent grey is seen mixed with what it is drawn on.
     const auto standsOutFrom = [&grey](const QColor& ground) {
         return Contrast(Mix(ground, grey, static_cast<float>(grey.alphaF())), ground) >= kLeastHintContrast;

@@ -87,6 +87,7 @@ void CKadzDoc::RunSetupGuide()
     step(HelpTopic::GuideViewEditor, CommandId::SetViewEditor);
     m_setupGuideRunning = false;
     helpBeside.reset();
+    // The diary's window opens next, and its calendar has the keyboard.
     if (!choices.withoutHelp)
-        ShowHelp(HelpTopic::GuideDone);
+        ShowHelpBeside(HelpTopic::GuideDone);
 }

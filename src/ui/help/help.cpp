@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<CHelpViewer> s_viewer;
 bool s_besideDialogs = false;
 
-CHelpViewer& OpenViewer()
+CHelpViewer& OpenViewer(bool takeKeyboard = true)
 {
     if (!s_viewer) {
         s_viewer = std::make_unique<CHelpViewer>();
@@ -23,7 +23,7 @@ CHelpViewer& OpenViewer()
             s_viewer->StandAside();
         qAddPostRoutine(CloseHelp); // no widget may outlive the application
     }
-    s_viewer->Present();
+    s_viewer->Present(takeKeyboard);
     return *s_viewer;
 }
 
@@ -82,6 +82,11 @@ std::string_view HelpPageName(HelpTopic topic)
 void ShowHelp(HelpTopic topic)
 {
     OpenViewer().ShowPage(TopicPath(topic));
+}
+
+void ShowHelpBeside(HelpTopic topic)
+{
+    OpenViewer(false).ShowPage(TopicPath(topic));
 }
 
 void ShowHelpIndex()

@@ -56,6 +56,8 @@ std::string_view HelpPageName(HelpTopic topic);
 /// Opens the help window, or turns the open one, to the topic. Returns at once; the window stays usable beside any
 /// modal dialog, even one that opens later.
 void ShowHelp(HelpTopic topic);
+/// As `ShowHelp`, but the keyboard stays where it is: for a page to read beside a window that opens at the same time.
+void ShowHelpBeside(HelpTopic topic);
 void ShowHelpIndex();
 /// Opens the help window with the cursor in its search field.
 void ShowHelpSearch();

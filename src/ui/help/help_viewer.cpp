@@ -197,13 +197,15 @@ void CHelpViewer::StandAside()
     move(screenArea.left(), screenArea.center().y() - height() / 2);
 }
 
-void CHelpViewer::Present()
+void CHelpViewer::Present(bool takeKeyboard)
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
     show();
     EscapeModalDialog();
     raise();
-    activateWindow();
+    if (takeKeyboard)
+        activateWindow();
 }
 
 bool CHelpViewer::event(QEvent* event)

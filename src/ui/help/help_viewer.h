@@ -16,8 +16,8 @@ public:
 
     /// Leaves out the contents and moves to the edge of the screen. Only before the window is first shown.
     void StandAside();
-    /// Shows the window in front of the others.
-    void Present();
+    /// Shows the window in front of the others, and gives it the keyboard unless told otherwise.
+    void Present(bool takeKeyboard = true);
     void ShowPage(const QString& path);
     void StartSearch();
     QString CurrentPath() const;
