@@ -94,6 +94,8 @@ void CArchive::TakeInto(char* target, std::size_t size)
 
 bool CArchive::IsRestZero()
 {
+    if (m_unread == 0) // a file read to its last byte has no rest to judge
+        return false;
     while (m_unread > 0) {
         if (m_input.empty())
             Refill(std::min(m_unread, kPieceSize));

@@ -98,7 +98,7 @@ public:
             ThrowEndOfFile();
     }
 
-    /// Whether every byte that reading has not reached yet is zero. Reads on to the end of the file.
+    /// Whether reading has not reached the end yet and every byte that it has not reached is zero. Reads on to the end.
     bool IsRestZero();
 
     /// The count of a list or array: writes `count` and returns it, or returns the count read.

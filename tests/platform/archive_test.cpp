@@ -157,6 +157,23 @@ TEST(Archive, ReadsFromASourceInPiecesOfAnySizeAsFromMemory)
     }
 }
 
+TEST(Archive, TellsWhetherWhatIsLeftToReadIsAllZeros)
+{
+    // The bytes, how many are read first, and whether the rest is zeros.
+    const std::tuple<Bytes, std::size_t, bool> cases[] = {
+        {Bytes(3, '\0'), 1, true},      {Bytes(200'000, '\0'), 2, true}, // in more than one piece of the source
+        {Bytes(3, '\0'), 3, false},                                      // nothing is left to judge
+        {Bytes("\0\0\1", 3), 1, false}, {Bytes(200'000, '\0') + "x", 2, false},
+    };
+    for (const auto& [bytes, read, zero] : cases) {
+        for (const std::size_t piece : {1, 1 << 20}) {
+            CArchive ar = CArchive::ForLoading(bytes.size(), Trickle(bytes, piece));
+            ar.Reserved(read);
+            EXPECT_EQ(ar.IsRestZero(), zero) << bytes.size() << " bytes, " << read << " read, pieces of " << piece;
+        }
+    }
+}
+
 TEST(ExportWriter, RefusesALengthThatWouldWrap)
 {
     EXPECT_EQ(Exported(std::string(0xFFFF, 'x')).size(), 0x10001U);
