@@ -88,13 +88,14 @@ void MemoryOfTheLongestReport(benchmark::State& state)
     }
     state.counters["MiB"] = peak / 1024;
 }
-BENCHMARK(MemoryOfTheLongestReport)->Apply(ByRides)->Iterations(3);
+BENCHMARK(MemoryOfTheLongestReport)->Apply(ByRidesOnce)->Iterations(3);
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const ReportKind& kind : ReportKinds()) {
         // Titles alone would not tell all reports apart.
         const std::string name = "Report/" + std::to_string(static_cast<int>(kind.id)) + " " + std::string(kind.title);
-        benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ByRides)->Iterations(10);
+        // One a round, for the longest take half a second.
+        benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ColdRuns)->Iterations(1);
     }
     return true;
 }();
