@@ -53,11 +53,13 @@ void Write(benchmark::State& state, CDiary& diary, Report report, const QString&
 
 void WriteReport(benchmark::State& state, Report report)
 {
+    // Kept from round to round, so that each writes beside the report of the same size that the round before wrote.
+    static const QTemporaryDir folder;
     CDiary& diary = DiaryFor(state, report);
-    const QTemporaryDir folder;
+    const QString path = folder.filePath(QString("KADZ%1-%2.TXT").arg(static_cast<int>(report)).arg(state.range(0)));
     for (auto _ : state) {
         EmptyCaches(state);
-        Write(state, diary, report, folder.filePath("KADZ.TXT"));
+        Write(state, diary, report, path);
     }
 }
 
