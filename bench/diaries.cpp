@@ -24,9 +24,37 @@ CDiary& LargeDiary(const DiarySize& size)
     return found->second;
 }
 
+namespace {
+
+constexpr int kRounds = 10;
+constexpr double kRoundSeconds = 0.05;
+constexpr int kColdRunsInRound = 3;
+constexpr int kSmallRides = 6000;
+constexpr int kLargeRides = 60000;
+
+void TakeTurns(benchmark::internal::Benchmark* benchmark, const char* name, int small, int large)
+{
+    benchmark->ArgName(name);
+    for (int round = 0; round < kRounds; ++round)
+        benchmark->Arg(small)->Arg(large);
+}
+
+} // namespace
+
 void ByRides(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgName("rides")->Arg(6000)->Arg(60000);
+    InRounds(benchmark, "rides", kSmallRides, kLargeRides);
+}
+
+void InRounds(benchmark::internal::Benchmark* benchmark, const char* name, int small, int large)
+{
+    TakeTurns(benchmark, name, small, large);
+    benchmark->MinTime(kRoundSeconds);
+}
+
+void ByRidesOnce(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("rides")->Arg(kSmallRides)->Arg(kLargeRides);
 }
 
 DiarySize SizeOf(const benchmark::State& state)
@@ -36,7 +64,13 @@ DiarySize SizeOf(const benchmark::State& state)
 
 void ColdRuns(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Iterations(3)->Repetitions(10)->ReportAggregatesOnly(true);
+    ColdRunsWith(benchmark, kSmallRides, kLargeRides);
+}
+
+void ColdRunsWith(benchmark::internal::Benchmark* benchmark, int small, int large)
+{
+    TakeTurns(benchmark, "rides", small, large);
+    benchmark->Iterations(kColdRunsInRound);
 }
 
 void EmptyCaches(benchmark::State& state)

@@ -14,7 +14,7 @@ void ReadDiary(benchmark::State& state)
         diary->Load(file);
     }
 }
-BENCHMARK(ReadDiary)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(ReadDiary)->Apply(ColdRuns);
 
 void WriteDiary(benchmark::State& state)
 {
@@ -24,7 +24,7 @@ void WriteDiary(benchmark::State& state)
         benchmark::DoNotOptimize(diary.Store());
     }
 }
-BENCHMARK(WriteDiary)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(WriteDiary)->Apply(ColdRuns);
 
 void ExportDiary(benchmark::State& state)
 {
@@ -35,7 +35,7 @@ void ExportDiary(benchmark::State& state)
         benchmark::DoNotOptimize(diary.Export());
     }
 }
-BENCHMARK(ExportDiary)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(ExportDiary)->Apply(ColdRuns);
 
 void SelectRidesByIds(benchmark::State& state)
 {
@@ -46,7 +46,7 @@ void SelectRidesByIds(benchmark::State& state)
         benchmark::DoNotOptimize(rides.SelectByIds(ids));
     }
 }
-BENCHMARK(SelectRidesByIds)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(SelectRidesByIds)->Apply(ColdRuns);
 
 void CheckAllSchedules(benchmark::State& state)
 {
@@ -56,6 +56,6 @@ void CheckAllSchedules(benchmark::State& state)
         benchmark::DoNotOptimize(diary.schedules.CheckAll(diary.bikeEntries));
     }
 }
-BENCHMARK(CheckAllSchedules)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(CheckAllSchedules)->Apply(ColdRuns);
 
 } // namespace

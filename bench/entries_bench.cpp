@@ -29,7 +29,7 @@ void StoreRide(benchmark::State& state)
         diary.schedules.CheckAll(diary.bikeEntries);
     }
 }
-BENCHMARK(StoreRide)->Apply(ByRides)->Iterations(50); // each one uses up an id
+BENCHMARK(StoreRide)->Apply(ColdRuns);
 
 /// Every sixth ride: 10,000 of 60,000.
 void DeleteRides(benchmark::State& state)
@@ -46,6 +46,6 @@ void DeleteRides(benchmark::State& state)
         DeleteEntries(*diary, Sport::Bicycle, ids);
     }
 }
-BENCHMARK(DeleteRides)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(DeleteRides)->Apply(ColdRuns);
 
 } // namespace

@@ -28,6 +28,6 @@ void SearchTrails(benchmark::State& state)
         benchmark::DoNotOptimize(SeekTrails(diary, criteria));
     }
 }
-BENCHMARK(SearchTrails)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(SearchTrails)->Apply(ColdRuns);
 
 } // namespace

@@ -30,6 +30,6 @@ void MergeDiaries(benchmark::State& state)
     }
 }
 // Twice as many rides must still have ids.
-BENCHMARK(MergeDiaries)->ArgName("rides")->Arg(3000)->Arg(30000)->Apply(ColdRuns);
+BENCHMARK(MergeDiaries)->Apply([](benchmark::internal::Benchmark* benchmark) { ColdRunsWith(benchmark, 3000, 30000); });
 
 } // namespace

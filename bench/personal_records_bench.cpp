@@ -27,6 +27,8 @@ void OpenAccountBrowser(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
         OpenAndClose(CAccountBrowserDlg(nullptr, diary));
 }
-BENCHMARK(OpenAccountBrowser)->ArgName("records")->Arg(2000)->Arg(20000);
+BENCHMARK(OpenAccountBrowser)->Apply([](benchmark::internal::Benchmark* benchmark) {
+    InRounds(benchmark, "records", 2000, 20000);
+});
 
 } // namespace

@@ -27,7 +27,7 @@ void OpenToPaintedCalendar(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenToPaintedCalendar)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(OpenToPaintedCalendar)->Apply(ColdRuns);
 
 /// What every command costs on top of its own work.
 void UpdateCommandsAndPanes(benchmark::State& state)
@@ -40,7 +40,7 @@ void UpdateCommandsAndPanes(benchmark::State& state)
         app.GetMainFrame().Perform([] {});
     }
 }
-BENCHMARK(UpdateCommandsAndPanes)->Apply(ByRides)->Apply(ColdRuns);
+BENCHMARK(UpdateCommandsAndPanes)->Apply(ColdRuns);
 
 /// The real program in a process of its own, for this one also holds the other benchmarks' diaries. Only the counter
 /// matters, not the time.
@@ -61,6 +61,6 @@ void MemoryOfTheProgram(benchmark::State& state)
     program.kill();
     program.waitForFinished();
 }
-BENCHMARK(MemoryOfTheProgram)->Apply(ByRides)->Iterations(1);
+BENCHMARK(MemoryOfTheProgram)->Apply(ByRidesOnce)->Iterations(1);
 
 } // namespace

@@ -24,16 +24,21 @@ constexpr auto kMaxStartTime = 60s;
 
 } // namespace
 
+QString WriteDiaryToOpen(const QString& folder, const QString& name, CDiary& diary)
+{
+    diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
+    diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
+    diary.events.DeleteAll();
+    const QString path = QDir(folder).filePath(name);
+    std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
+    return path;
+}
+
 QString WriteLargeDiary(const QString& folder, const DiarySize& size)
 {
     CDiary diary;
     diary.Load(LargeDiaryFile(size));
-    diary.setup.SetOption(false, Option::CheckSchedulesOnLoad);
-    diary.setup.SetOption(false, Option::CheckSchedulesOnSave);
-    diary.events.DeleteAll();
-    const QString path = QDir(folder).filePath(QString("LARGE%1.KDZ").arg(size.rides));
-    std::ofstream(path.toStdString(), std::ios::binary) << diary.Store();
-    return path;
+    return WriteDiaryToOpen(folder, QString("LARGE%1.KDZ").arg(size.rides), diary);
 }
 
 ProcessCost CostOfProcess(qint64 id)

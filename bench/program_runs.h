@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-/// Writes the large diary into the folder, without the reminders that would wait for an answer, and returns its path.
+/// Writes the diary into the folder as `name`, without the reminders that would wait for an answer, and returns its
+/// path.
+QString WriteDiaryToOpen(const QString& folder, const QString& name, CDiary& diary);
+/// The same for the large diary.
 QString WriteLargeDiary(const QString& folder, const DiarySize& size);
 
 /// What a program in a process of its own has cost so far.

@@ -53,11 +53,13 @@ void Write(benchmark::State& state, CDiary& diary, Report report, const QString&
 
 void WriteReport(benchmark::State& state, Report report)
 {
+    // Kept from round to round, so that each writes beside the report of the same size that the round before wrote.
+    static const QTemporaryDir folder;
     CDiary& diary = DiaryFor(state, report);
-    const QTemporaryDir folder;
+    const QString path = folder.filePath(QString("KADZ%1-%2.TXT").arg(static_cast<int>(report)).arg(state.range(0)));
     for (auto _ : state) {
         EmptyCaches(state);
-        Write(state, diary, report, folder.filePath("KADZ.TXT"));
+        Write(state, diary, report, path);
     }
 }
 
@@ -88,13 +90,14 @@ void MemoryOfTheLongestReport(benchmark::State& state)
     }
     state.counters["MiB"] = peak / 1024;
 }
-BENCHMARK(MemoryOfTheLongestReport)->Apply(ByRides)->Iterations(3);
+BENCHMARK(MemoryOfTheLongestReport)->Apply(ByRidesOnce)->Iterations(3);
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const ReportKind& kind : ReportKinds()) {
         // Titles alone would not tell all reports apart.
         const std::string name = "Report/" + std::to_string(static_cast<int>(kind.id)) + " " + std::string(kind.title);
-        benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ByRides)->Iterations(10);
+        // One a round, for the longest take half a second.
+        benchmark::RegisterBenchmark(name.c_str(), WriteReport, kind.id)->Apply(ColdRuns)->Iterations(1);
     }
     return true;
 }();

@@ -21,16 +21,20 @@ void SelectRides(benchmark::State& state, MakeCriterion make)
     CDiary& diary = LargeDiary(SizeOf(state));
     const CSelectionGuard guard(diary);
     for (auto _ : state) {
-        EmptyCaches(state);
+        // Off the clock, for clearing the selection would bring the rides into the caches for the criterion: the
+        // small diary's stay there, and the large one's only while the rest of the machine leaves them room.
+        state.PauseTiming();
         diary.bikeEntries.SetAllSelected(false);
+        state.ResumeTiming();
+        EmptyCaches(state);
         ApplyCriterion(diary.bikeEntries, make(diary), SelectMode::Or);
     }
 }
 
 #define CRITERION_BENCHMARK(name, criterion)                                                                           \
-    BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) { return criterion; })               \
-        ->Apply(ByRides)                                                                                               \
-        ->Apply(ColdRuns)
+    BENCHMARK_CAPTURE(SelectRides, name, []([[maybe_unused]] const CDiary& diary) {                                    \
+        return criterion;                                                                                              \
+    })->Apply(ColdRuns)
 
 CRITERION_BENCHMARK(year, ByYear(2020));
 CRITERION_BENCHMARK(weekday, ByWeekday({6, 7}));

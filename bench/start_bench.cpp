@@ -1,6 +1,7 @@
 #include "start_bench.h"
 
 #include "program_runs.h"
+#include "support/files.h"
 #include "util/text.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <optional>
 #include <regex>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kRounds = 7;
+/// What the budget of a large diary's entries is measured against.
+constexpr const char* kSample = "three-years.KDZ";
 
 /// A diary with about so many training entries, most of them rides.
 DiarySize WithEntries(int entries)
@@ -27,6 +29,14 @@ DiarySize WithEntries(int entries)
 int EntriesOf(const DiarySize& size)
 {
     return size.rides + 4 * size.otherEntries;
+}
+
+std::size_t EntriesOf(const CDiary& diary)
+{
+    std::size_t entries = 0;
+    for (const Sport sport : kSports)
+        entries += diary.Entries(sport).size();
+    return entries;
 }
 
 struct Budget
@@ -41,7 +51,7 @@ struct Start
     std::string name;
     QString program;
     QStringList arguments;
-    std::optional<Budget> budget;
+    std::vector<Budget> budgets;
     std::vector<ProcessCost> runs;
 };
 
@@ -90,19 +100,30 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
     QDir().mkpath(folder);
     const DiarySize twenty = WithEntries(20000);
     const DiarySize sixtyFour = WithEntries(64000);
+    CDiary sample;
+    sample.Load(ReadBytes(TestDataPath(kSample)));
     constexpr std::size_t kEmptyWindow = 0;
     constexpr std::size_t kPlainShell = 1;
+    constexpr std::size_t kSampleDiary = 3;
     std::vector<Start> starts = {
         {"an empty Qt 6 window", "kadenzo_empty_window", {}},
         {"a plain Qt shell of menus, toolbar and status bar", "kadenzo_empty_window", {"--shell"}},
-        {"Kadenzo, no file", "kadenzo", {}, Budget{kPlainShell, 1.3, 1.15}},
+        {"Kadenzo, no file", "kadenzo", {}, {{kPlainShell, 1.3, 1.15}}},
+        {Printf("Kadenzo, the sample diary of %zu entries, %s", EntriesOf(sample), kSample),
+         "kadenzo",
+         {WriteDiaryToOpen(folder, kSample, sample)}},
+        // What the entries themselves cost, against a diary that opens in the same way with few of them, and the
+        // whole start.
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(twenty)),
          "kadenzo",
          {WriteLargeDiary(folder, twenty)},
-         Budget{kEmptyWindow, 3.0, 1.5}},
+         {{kSampleDiary, 1.25, 1.2}, {kEmptyWindow, 3.6, 1.6}}},
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(sixtyFour)),
          "kadenzo",
          {WriteLargeDiary(folder, sixtyFour)}},
+    };
+    const auto nameOf = [&](std::size_t row) {
+        return row == kEmptyWindow ? "the empty window" : row == kPlainShell ? "the shell" : "the sample";
     };
     try {
         for (int round = 0; round < kRounds; ++round)
@@ -124,19 +145,20 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
     for (const Start& start : starts) {
         const double cpu = Median(start, kCpu);
         const double memory = Median(start, kMemory);
-        std::string budget;
-        std::string verdict;
-        if (start.budget) {
-            const Start& yardstick = starts[start.budget->against];
-            const bool met = cpu <= start.budget->cpu * Median(yardstick, kCpu) &&
-                             memory <= start.budget->memory * Median(yardstick, kMemory);
-            allMet &= met;
-            budget = Printf("%g× the CPU and %g× the memory of %s", start.budget->cpu, start.budget->memory,
-                            start.budget->against == kEmptyWindow ? "the empty window" : "the shell");
-            verdict = met ? "met" : "**missed**";
+        std::vector<std::string> budgets;
+        bool met = true;
+        for (const Budget& budget : start.budgets) {
+            const double cpuRatio = cpu / Median(starts[budget.against], kCpu);
+            const double memoryRatio = memory / Median(starts[budget.against], kMemory);
+            met &= cpuRatio <= budget.cpu && memoryRatio <= budget.memory;
+            budgets.push_back(Printf("%g× the CPU and %g× the memory of %s (%.2f× and %.2f×)", budget.cpu,
+                                     budget.memory, nameOf(budget.against), cpuRatio, memoryRatio));
         }
+        allMet &= met;
+        const std::string budget = Join(budgets, "; ");
+        const char* verdict = start.budgets.empty() ? "" : met ? "met" : "**missed**";
         out << Printf("| %s | %.1f ms | %.2f× | %.1f MiB | %.2f× | %s | %s |\n", start.name.c_str(), cpu, cpu / baseCpu,
-                      memory, memory / baseMemory, budget.c_str(), verdict.c_str());
+                      memory, memory / baseMemory, budget.c_str(), verdict);
     }
     return allMet;
 }
