@@ -58,15 +58,12 @@ void RecordUsage(CDiary& diary, const CBikeEntry& ride, const CBike& bike, const
     }
 }
 
-float GetUsedDistance(const CDiary& diary, const CBike& bike)
+void AnnounceMilestone(const CDiary& diary, const CBike& bike, const CBikeEntry& ride)
 {
-    return diary.bikeEntries.GetTotalUsedDistance(bike.GetId(), diary.setup.GetUnit(UnitKind::Distance));
-}
-
-void AnnounceMilestone(const CDiary& diary, const CBike& bike, float distanceBefore)
-{
-    const auto next = std::ranges::upper_bound(kMilestones, distanceBefore);
-    if (next == kMilestones.end() || *next > GetUsedDistance(diary, bike))
+    const auto [before, with] = diary.bikeEntries.GetTotalUsedDistanceBeforeAndWith(
+        bike.GetId(), ride, diary.setup.GetUnit(UnitKind::Distance));
+    const auto next = std::ranges::upper_bound(kMilestones, before);
+    if (next == kMilestones.end() || *next > with)
         return;
     ShowMessageBox(Printf("Congratulation. You have reached a milestone!\nYour bike '%s' have passed %s %s.",
                           bike.GetName().c_str(), FormatNumber(*next, 1).c_str(),
@@ -98,13 +95,12 @@ std::unique_ptr<CEntry> CreateFreshEntry(const CDiary& diary, Sport sport, CDate
 Id StoreNewEntry(CDiary& diary, std::unique_ptr<CEntry> entry, const GroupChoice& groups, const RideWindows& windows)
 {
     const CBike* bike = diary.bikes.FindById(entry->GetObjectId(ObjectKind::Bike));
-    const float distanceBefore = bike ? GetUsedDistance(diary, *bike) : 0.0f;
     const CEntry& added = AddEntry(diary, std::move(entry), groups);
     if (const auto* ride = dynamic_cast<const CBikeEntry*>(&added); ride && bike) {
         if (diary.setup.IsOptionSet(Option::CheckSchedulesOnAdd))
             windows.remindOfMaintenance(*ride);
         RecordUsage(diary, *ride, *bike, windows);
-        AnnounceMilestone(diary, *bike, distanceBefore);
+        AnnounceMilestone(diary, *bike, *ride); // the windows before it change no ride
     }
     return added.GetId();
 }

@@ -131,7 +131,10 @@ std::size_t CBaseList::DeleteByIds(std::span<const Id> ids)
         doomed.set(id);
     const std::size_t count = std::erase_if(m_records, [&](const auto& record) { return doomed[record->GetId()]; });
     if (count > 0) {
-        IndexRecords();
+        // Every record of a doomed id went, and each other one is still the first of its id: only the doomed ids
+        // leave the index, which spares a second pass over all the records.
+        for (const Id id : ids)
+            UnindexId(id);
         Changed();
     }
     return count;
@@ -210,7 +213,14 @@ bool CBaseList::IndexRecord(CBase& record)
 
 void CBaseList::UnindexRecord(const CBase& record)
 {
-    if (CBase*& slot = m_byId[record.GetId()]) {
+    UnindexId(record.GetId());
+}
+
+void CBaseList::UnindexId(Id id)
+{
+    if (id >= m_byId.size())
+        return;
+    if (CBase*& slot = m_byId[id]) {
         slot = nullptr;
         --m_indexedCount;
     }

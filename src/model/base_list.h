@@ -100,6 +100,7 @@ private:
     /// False when another record has its id.
     bool IndexRecord(CBase& record);
     void UnindexRecord(const CBase& record);
+    void UnindexId(Id id);
     void IndexRecords();
     void Changed();
 

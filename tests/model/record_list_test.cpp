@@ -124,6 +124,29 @@ TEST(RecordList, OfTwoRecordsWithOneIdTheFirstIsFound)
     EXPECT_EQ(list.FindById(1)->GetName(), "b");
 }
 
+TEST(RecordList, DeletingByIdsTakesEveryRecordOfAnIdAndLeavesTheOthersFound)
+{
+    Names written;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        Add(written, name);
+    written[4].SetId(2); // "b" and "e"
+    written[5].SetId(4); // "d" and "f"
+    Names list;
+    Load(list, Stored(written));
+
+    EXPECT_EQ(list.DeleteByIds(std::vector<Id>{4, 999}), 2);
+    EXPECT_THAT(IdsOf(list), ElementsAre(1, 2, 3, 2));
+    EXPECT_EQ(list.FindById(4), nullptr);
+    EXPECT_EQ(list.FindById(3)->GetName(), "c");
+    list.Delete(*list.FindById(2));
+    EXPECT_EQ(list.FindById(2)->GetName(), "e");
+
+    EXPECT_EQ(list.DeleteByIds(std::vector<Id>{3, 3, 7}), 1);
+    EXPECT_EQ(list.FindById(3), nullptr);
+    EXPECT_EQ(list.FindById(1)->GetName(), "a");
+    EXPECT_EQ(list.FindById(Add(list, "g").GetId())->GetName(), "g");
+}
+
 TEST(RecordList, ALastIdBelowTheRecordsIsRaisedOnReadingAndWrittenSo)
 {
     // Records that bring their ids into an empty list leave its last id at 0, as a damaged or hand-made file has it.

@@ -136,6 +136,9 @@ public:
     float GetUsageAt(CDate date, Id objectId, MaintObjectType type, Unit unit) const;
     /// Over all rides of the bike, selected or not.
     float GetTotalUsedDistance(Id bikeId, Unit unit) const;
+    /// The same as it was before one of the rides and as it is with it, both from one pass: a second pass over a
+    /// large diary finds none of its rides in the caches.
+    std::pair<float, float> GetTotalUsedDistanceBeforeAndWith(Id bikeId, const CBikeEntry& ride, Unit unit) const;
 
 private:
     bool HasOdoHistoryAfter(Id bikeId, CDate date) const;

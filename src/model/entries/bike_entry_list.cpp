@@ -106,3 +106,20 @@ float CBikeEntryList::GetTotalUsedDistance(Id bikeId, Unit unit) const
             total += ride.GetUsedDistanceIn(unit);
     return static_cast<float>(total);
 }
+
+std::pair<float, float> CBikeEntryList::GetTotalUsedDistanceBeforeAndWith(Id bikeId, const CBikeEntry& ride,
+                                                                          Unit unit) const
+{
+    // Each sum adds in the list's order, as it would without the other.
+    double before = 0.0;
+    double with = 0.0;
+    for (const CBikeEntry& other : *this) {
+        if (other.GetBikeId() != bikeId)
+            continue;
+        const float distance = other.GetUsedDistanceIn(unit);
+        with += distance;
+        if (&other != &ride)
+            before += distance;
+    }
+    return {static_cast<float>(before), static_cast<float>(with)};
+}
