@@ -318,6 +318,32 @@ TEST_F(ReportRunner, TheProgressWindowShowsTheTimeTaken)
     Driver(progress).ExpectText("elapsed", "02:07").ExpectText("status", "Creating report").Screenshot("progress");
 }
 
+TEST_F(ReportRunner, APathTooLongForItsFieldShowsItsEnd)
+{
+    const QString folder = TempPath(QString("a-folder-with-a-long-name/").repeated(6));
+    QDir().mkpath(folder);
+    SetReportDirectory(folder);
+    SetReportFileName(Report::Race, QString("club/").repeated(30) + "RACES.TXT");
+    const auto expectEnd = [](Driver& ui, std::string_view field) {
+        SCOPED_TRACE(field);
+        const auto& line = ui.Find<QLineEdit>(field);
+        ASSERT_GT(line.fontMetrics().horizontalAdvance(line.text()), line.width());
+        EXPECT_EQ(line.cursorPosition(), line.text().size());
+    };
+
+    desktop.ExpectPicker(folder + "CHOSEN.TXT");
+    Run(Report::Weekday, [&](Driver& ui) {
+        expectEnd(ui, "fileName");
+        expectEnd(ui.Click("Browse"), "fileName");
+        ui.Click("Cancel");
+    });
+    Drive(CReportFileSetupDlg(nullptr), [&](Driver& ui) {
+        expectEnd(ui, "directory");
+        expectEnd(ui.Pick("reports", "Race report"), "fileName");
+        ui.Click("Cancel");
+    });
+}
+
 TEST_F(ReportRunner, TheSetupStoresNamesInCapitalsAndOnlyAtOk)
 {
     const auto rename = [](Driver& ui) -> Driver& {

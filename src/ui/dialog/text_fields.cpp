@@ -60,6 +60,8 @@ public:
 private:
     QString FormatValue() const override { return m_path; }
     void StoreValue() override { m_path = text(); }
+    /// The end names the file or the folder.
+    bool ShowsEnd() const override { return true; }
 
     QString& m_path;
 };
@@ -221,7 +223,7 @@ void CLineField::ShowValue()
     if (hasFocus())
         selectAll();
     else
-        setCursorPosition(0);
+        setCursorPosition(ShowsEnd() ? static_cast<int>(m_shownText.size()) : 0);
 }
 
 void CLineField::Revert()

@@ -36,6 +36,8 @@ protected:
     virtual QString FormatValue() const = 0;
     /// Stores what the text says, or the type's "nothing" when it cannot be read.
     virtual void StoreValue() = 0;
+    /// Whether a text too long for the field is shown by its end rather than its start, once the program has set it.
+    virtual bool ShowsEnd() const { return false; }
 
 private:
     int m_characters = 24;
