@@ -8,6 +8,7 @@
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/ui/feature_test.h"
+#include "ui/dialog/text_fields.h"
 
 #include <QDir>
 
@@ -340,6 +341,30 @@ TEST_F(ReportRunner, APathTooLongForItsFieldShowsItsEnd)
     Drive(CReportFileSetupDlg(nullptr), [&](Driver& ui) {
         expectEnd(ui, "directory");
         expectEnd(ui.Pick("reports", "Race report"), "fileName");
+        ui.Click("Cancel");
+    });
+}
+
+TEST_F(ReportRunner, AnEllipsisMarksTheEndOfAPathThatIsOutOfView)
+{
+    Run(Report::Weekday, [&](Driver& ui) {
+        auto& line = ui.Find<CLineField>("fileName");
+        const auto expectHidden = [&line](bool start, bool end) {
+            line.repaint();
+            EXPECT_EQ(std::pair(line.HidesStart(), line.HidesEnd()), std::pair(start, end)) << line.cursorPosition();
+        };
+        expectHidden(false, false);
+
+        // Cut by no more than its first few characters, it would look whole.
+        QString path = TempPath();
+        while (line.fontMetrics().horizontalAdvance(path + "KADZ.TXT") <= line.width())
+            path += "h/";
+        ui.Type("fileName", (path + "KADZ.TXT").toStdString());
+        expectHidden(true, false);
+        ui.Press(Qt::Key_Home);
+        expectHidden(false, true);
+        ui.Press(Qt::Key_End);
+        expectHidden(true, false);
         ui.Click("Cancel");
     });
 }
