@@ -8,6 +8,7 @@
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/ui/feature_test.h"
+#include "ui/dialog/text_fields.h"
 
 #include <QDir>
 
@@ -316,6 +317,56 @@ TEST_F(ReportRunner, TheProgressWindowShowsTheTimeTaken)
     out.SetStatus("Creating report");
     out.Line();
     Driver(progress).ExpectText("elapsed", "02:07").ExpectText("status", "Creating report").Screenshot("progress");
+}
+
+TEST_F(ReportRunner, APathTooLongForItsFieldShowsItsEnd)
+{
+    const QString folder = TempPath(QString("a-folder-with-a-long-name/").repeated(6));
+    QDir().mkpath(folder);
+    SetReportDirectory(folder);
+    SetReportFileName(Report::Race, QString("club/").repeated(30) + "RACES.TXT");
+    const auto expectEnd = [](Driver& ui, std::string_view field) {
+        SCOPED_TRACE(field);
+        const auto& line = ui.Find<QLineEdit>(field);
+        ASSERT_GT(line.fontMetrics().horizontalAdvance(line.text()), line.width());
+        EXPECT_EQ(line.cursorPosition(), line.text().size());
+    };
+
+    desktop.ExpectPicker(folder + "CHOSEN.TXT");
+    Run(Report::Weekday, [&](Driver& ui) {
+        expectEnd(ui, "fileName");
+        expectEnd(ui.Click("Browse"), "fileName");
+        ui.Click("Cancel");
+    });
+    Drive(CReportFileSetupDlg(nullptr), [&](Driver& ui) {
+        expectEnd(ui, "directory");
+        expectEnd(ui.Pick("reports", "Race report"), "fileName");
+        ui.Click("Cancel");
+    });
+}
+
+TEST_F(ReportRunner, AnEllipsisMarksTheEndOfAPathThatIsOutOfView)
+{
+    Run(Report::Weekday, [&](Driver& ui) {
+        auto& line = ui.Find<CLineField>("fileName");
+        const auto expectHidden = [&line](bool start, bool end) {
+            line.repaint();
+            EXPECT_EQ(std::pair(line.HidesStart(), line.HidesEnd()), std::pair(start, end)) << line.cursorPosition();
+        };
+        expectHidden(false, false);
+
+        // Cut by no more than its first few characters, it would look whole.
+        QString path = TempPath();
+        while (line.fontMetrics().horizontalAdvance(path + "KADZ.TXT") <= line.width())
+            path += "h/";
+        ui.Type("fileName", (path + "KADZ.TXT").toStdString());
+        expectHidden(true, false);
+        ui.Press(Qt::Key_Home);
+        expectHidden(false, true);
+        ui.Press(Qt::Key_End);
+        expectHidden(true, false);
+        ui.Click("Cancel");
+    });
 }
 
 TEST_F(ReportRunner, TheSetupStoresNamesInCapitalsAndOnlyAtOk)

@@ -6,6 +6,11 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QtMath>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -18,6 +23,14 @@ constexpr int kTimeWidth = 8;
 constexpr int kFrameWidth = 16;
 /// The characters of a path beyond which a field shows only the path's end.
 constexpr int kWidestPath = 80;
+/// What marks an end of a text that is out of view.
+constexpr QChar kEllipsis = u'\u2026';
+/// The pixels that a line edit leaves between its frame and the start of its text, which a mark leaves too.
+constexpr int kTextInset = 2;
+/// Each mark that is given room or gives it up moves the text, once the start's and once the end's.
+constexpr int kMostRedraws = 2;
+/// From a pixel's edge to its middle.
+constexpr qreal kHalfPixel = 0.5;
 
 /// The shortest decimal text that reads back as the same number.
 template <class Number>
@@ -60,6 +73,8 @@ public:
 private:
     QString FormatValue() const override { return m_path; }
     void StoreValue() override { m_path = text(); }
+    /// The end names the file or the folder.
+    bool ShowsEnd() const override { return true; }
 
     QString& m_path;
 };
@@ -221,7 +236,121 @@ void CLineField::ShowValue()
     if (hasFocus())
         selectAll();
     else
-        setCursorPosition(0);
+        setCursorPosition(ShowsEnd() ? static_cast<int>(m_shownText.size()) : 0);
+}
+
+/// The text laid out in one line as the line edit lays it out, to tell where each character lies.
+class CLineField::CTextLine
+{
+public:
+    CTextLine(const QString& text, const QFont& font) : m_layout(text, font)
+    {
+        QTextOption option = m_layout.textOption();
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        m_layout.endLayout();
+    }
+
+    /// From the text's start to the cursor at that position.
+    qreal X(int position) const { return m_line.cursorToX(position); }
+    /// The character that this far from the text's start is drawn on.
+    int CharacterAt(qreal x) const { return m_line.xToCursor(x, QTextLine::CursorOnCharacter); }
+    qreal Width() const { return m_line.naturalTextWidth(); }
+    qreal Height() const { return m_line.height(); }
+
+private:
+    QTextLayout m_layout;
+    QTextLine m_line;
+};
+
+void CLineField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!ShowsEnd())
+        return;
+    // The line edit scrolls its text as it draws it, so only the drawn field tells which ends are out of view. A mark
+    // takes room of its own beside the text, where neither the text nor the caret can run under it, and only while
+    // that end is out of view.
+    for (int redraw = 0; redraw < kMostRedraws; ++redraw) {
+        const HiddenEnds hides = FindHiddenEnds(CTextLine(displayText(), font()));
+        if (hides == m_hides)
+            break;
+        m_hides = hides;
+        const int room = kTextInset + static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(kEllipsis)));
+        setTextMargins(hides.start ? room : 0, 0, hides.end ? room : 0, 0);
+        QLineEdit::paintEvent(event);
+    }
+    DrawMarks();
+}
+
+QRect CLineField::TextArea() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+}
+
+qreal CLineField::CaretX() const
+{
+    // The cursor's rectangle is centred on the caret.
+    return QRectF(cursorRect()).center().x();
+}
+
+CLineField::HiddenEnds CLineField::FindHiddenEnds(const CTextLine& line) const
+{
+    const QRectF area = TextArea();
+    const qreal start = CaretX() - line.X(cursorPosition());
+    return {.start = (start < area.left()), .end = (start + line.Width() > area.right())};
+}
+
+void CLineField::DrawMarks()
+{
+    if (!m_hides.start && !m_hides.end)
+        return;
+    const CTextLine line(displayText(), font());
+    const QRect area = TextArea();
+    const int caret = qFloor(CaretX());
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    const qreal start = CaretX() - line.X(cursorPosition());
+    const auto edgeOf = [&](int position) { return qRound(start + line.X(position)); };
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+
+    QPainter painter(this);
+    // A character that the edge cuts off goes too, with its selection, so that a mark stands beside whole ones, as
+    // in a text shortened to fit. The field's ground is drawn again in its place, but never over the caret.
+    const auto hide = [&](const QRect& piece) {
+        if (piece.isEmpty())
+            return;
+        painter.save();
+        painter.setClipRect(piece);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        painter.restore();
+    };
+    int first = area.left();
+    int last = area.right() + 1;
+    if (m_hides.start) {
+        const int cut = line.CharacterAt(area.left() + kHalfPixel - start);
+        if (edgeOf(cut) < first)
+            first = std::max(first, std::min(edgeOf(cut + 1), caret));
+        hide(QRect(QPoint(area.left(), area.top()), QPoint(first - 1, area.bottom())));
+    }
+    if (m_hides.end) {
+        const int cut = line.CharacterAt(area.right() + kHalfPixel - start);
+        if (edgeOf(cut + 1) > last)
+            last = std::min(last, std::max(edgeOf(cut), caret + caretWidth));
+        hide(QRect(QPoint(last, area.top()), area.bottomRight()));
+    }
+
+    // On the text's baseline, whose line shares its top with the cursor's rectangle.
+    const int baseline = cursorRect().top() + fontMetrics().ascent();
+    painter.setPen(palette().color(QPalette::Text));
+    if (m_hides.start)
+        painter.drawText(QPointF(first - QFontMetricsF(font()).horizontalAdvance(kEllipsis), baseline), kEllipsis);
+    if (m_hides.end)
+        painter.drawText(QPoint(last, baseline), kEllipsis);
 }
 
 void CLineField::Revert()

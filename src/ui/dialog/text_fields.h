@@ -29,18 +29,43 @@ public:
     std::optional<Message> FindFault() const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    /// Whether the start of the text lies out of view, as the field was last drawn.
+    bool HidesStart() const { return m_hides.start; }
+    /// Whether the end of the text lies out of view, as the field was last drawn.
+    bool HidesEnd() const { return m_hides.end; }
 
 protected:
     explicit CLineField(const std::string& name);
+    void paintEvent(QPaintEvent* event) override;
 
     virtual QString FormatValue() const = 0;
     /// Stores what the text says, or the type's "nothing" when it cannot be read.
     virtual void StoreValue() = 0;
+    /// Whether a text too long for the field is shown by its end rather than its start, once the program has set it.
+    /// Such a field marks an end of its text that is out of view with an ellipsis, so that a cut text never looks
+    /// whole.
+    virtual bool ShowsEnd() const { return false; }
 
 private:
+    class CTextLine;
+    struct HiddenEnds
+    {
+        bool start = false;
+        bool end = false;
+        bool operator==(const HiddenEnds&) const = default;
+    };
+
+    /// Where the text is drawn, and cut off.
+    QRect TextArea() const;
+    /// Where the caret is, or would be, drawn.
+    qreal CaretX() const;
+    HiddenEnds FindHiddenEnds(const CTextLine& line) const;
+    void DrawMarks();
+
     int m_characters = 24;
     bool m_edited = false;
     QString m_shownText;
+    HiddenEnds m_hides;
 };
 
 /// A date in the user's picture. An unreadable text gives a missing date, and is refused at OK.
