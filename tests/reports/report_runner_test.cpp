@@ -365,6 +365,14 @@ TEST_F(ReportRunner, AnEllipsisMarksTheEndOfAPathThatIsOutOfView)
         expectHidden(false, true);
         ui.Press(Qt::Key_End);
         expectHidden(true, false);
+
+        // Once it fits again, it shows whole, though the mark had taken room of its own.
+        ui.Press(Qt::Key_Backspace);
+        while (line.fontMetrics().horizontalAdvance(line.text()) + 8 > line.contentsRect().width())
+            ui.Press(Qt::Key_Backspace);
+        expectHidden(false, false);
+        ui.Press(Qt::Key_Home);
+        expectHidden(false, false);
         ui.Click("Cancel");
     });
 }

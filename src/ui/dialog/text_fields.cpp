@@ -300,6 +300,11 @@ qreal CLineField::CaretX() const
 
 CLineField::HiddenEnds CLineField::FindHiddenEnds(const CTextLine& line) const
 {
+    // A text that the field holds whole once the marks give up their room shows whole, for the line edit then scrolls
+    // back to its start: what it showed before, while the text was longer, does not matter.
+    const QRect whole = TextArea().marginsAdded(textMargins());
+    if (qRound(line.Width()) + 1 <= whole.width() - 2 * kTextInset)
+        return {};
     const QRectF area = TextArea();
     const qreal start = CaretX() - line.X(cursorPosition());
     return {.start = (start < area.left()), .end = (start + line.Width() > area.right())};
@@ -314,7 +319,9 @@ void CLineField::DrawMarks()
     const int caret = qFloor(CaretX());
     const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     const qreal start = CaretX() - line.X(cursorPosition());
-    const auto edgeOf = [&](int position) { return qRound(start + line.X(position)); };
+    // The pixels that a cut character touches at all go with it, so that none of it is left beside a mark.
+    const auto leftEdgeOf = [&](int position) { return qFloor(start + line.X(position)); };
+    const auto rightEdgeOf = [&](int position) { return qCeil(start + line.X(position)); };
     QStyleOptionFrame option;
     initStyleOption(&option);
 
@@ -333,14 +340,14 @@ void CLineField::DrawMarks()
     int last = area.right() + 1;
     if (m_hides.start) {
         const int cut = line.CharacterAt(area.left() + kHalfPixel - start);
-        if (edgeOf(cut) < first)
-            first = std::max(first, std::min(edgeOf(cut + 1), caret));
+        if (leftEdgeOf(cut) < first)
+            first = std::max(first, std::min(rightEdgeOf(cut + 1), caret));
         hide(QRect(QPoint(area.left(), area.top()), QPoint(first - 1, area.bottom())));
     }
     if (m_hides.end) {
         const int cut = line.CharacterAt(area.right() + kHalfPixel - start);
-        if (edgeOf(cut + 1) > last)
-            last = std::min(last, std::max(edgeOf(cut), caret + caretWidth));
+        if (rightEdgeOf(cut + 1) > last)
+            last = std::min(last, std::max(leftEdgeOf(cut), caret + caretWidth));
         hide(QRect(QPoint(last, area.top()), area.bottomRight()));
     }
 
