@@ -25,6 +25,8 @@ constexpr int kMaxLinks = 40;
 constexpr std::size_t kUniquePart = 6;
 /// Leaves a temporary's name room within the 255 bytes that a folder allows.
 constexpr std::size_t kMaxNameInTemporary = 200;
+/// Large enough that sending it on costs little, small enough that the disk gets to work early.
+constexpr std::size_t kWriteBackPiece = std::size_t{8} << 20;
 
 class CEveryStep : public CSaveSteps
 {
@@ -212,6 +214,14 @@ void CReplacementFile::Append(ByteView piece)
         const ssize_t written = MayTake(SaveStep::Write) ? write(m_file, piece.data(), piece.size()) : -1;
         Require(written >= 0 || errno == EINTR, Stage::Writing);
         piece.remove_prefix(std::max<ssize_t>(written, 0));
+        m_written += static_cast<std::size_t>(std::max<ssize_t>(written, 0));
+    }
+    // A long file goes to the disk while the rest of it is written, so that little is left for the sync at the end.
+    // Only the sync's answer counts: this one merely starts the writing, and a failure of it loses nothing.
+    if (m_written - m_writtenBack >= kWriteBackPiece) {
+        sync_file_range(m_file, static_cast<off_t>(m_writtenBack), static_cast<off_t>(m_written - m_writtenBack),
+                        SYNC_FILE_RANGE_WRITE);
+        m_writtenBack = m_written;
     }
 }
 

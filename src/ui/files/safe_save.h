@@ -51,6 +51,9 @@ private:
     std::string m_temporary;
     int m_file = -1;
     int m_lock = -1;
+    /// Of the contents so far, and of those that have been sent on to the disk.
+    std::size_t m_written = 0;
+    std::size_t m_writtenBack = 0;
 };
 
 /// Whether a `CReplacementFile` may be made for the path: the file, if there is one, and its folder can be written.
