@@ -52,14 +52,19 @@ std::string TidyLine(std::string_view line)
 
 } // namespace
 
-std::string Left(const Piece& piece, int width)
+// Both fill the piece's own text, which is as a rule a temporary: a report fills millions.
+std::string Left(Piece piece, int width)
 {
-    return PadRight(piece.text, NotNegative(width));
+    if (piece.text.size() < NotNegative(width))
+        piece.text.resize(NotNegative(width), ' ');
+    return std::move(piece.text);
 }
 
-std::string Right(const Piece& piece, int width)
+std::string Right(Piece piece, int width)
 {
-    return PadLeft(piece.text, NotNegative(width));
+    if (piece.text.size() < NotNegative(width))
+        piece.text.insert(0, NotNegative(width) - piece.text.size(), ' ');
+    return std::move(piece.text);
 }
 
 std::string Blanks(int count)

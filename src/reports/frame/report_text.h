@@ -21,8 +21,8 @@ struct Piece
 };
 
 /// Filled up with blanks to the width; a longer text is never cut.
-std::string Left(const Piece& piece, int width);
-std::string Right(const Piece& piece, int width);
+std::string Left(Piece piece, int width);
+std::string Right(Piece piece, int width);
 std::string Blanks(int count);
 /// With exactly so many decimals; "Err" for what is not a number.
 std::string Decimals(double value, int decimals = 1);

@@ -75,7 +75,7 @@ void WriteEquipmentSummary(CReportText& out, const CDiary& diary, const CEquipme
     out.Rule('-', kTableWidth);
     for (const CEquipment* item : diary.equipment.GetSelected())
         out.Row(kSummaryColumns, {Cut(item->GetName(), 25), Cut(TypeNameOf(diary, *item), 20),
-                                  item->GetUsageCount() == 0 ? Piece("not used.") : rides.Find(*item).size()});
+                                  item->GetUsage().IsEmpty() ? Piece("not used.") : rides.Find(*item).size()});
 }
 
 void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment& item)
@@ -89,31 +89,45 @@ void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment&
     out.Line();
 }
 
-/// Words each ride once, though it stands in the list of every piece that was on the bike.
+/// Words each ride once, though it stands in the list of every piece that was on the bike. The lines lie one after
+/// another in one text, which the lists of a large diary's pieces go through far faster than lines that each have an
+/// allocation of their own.
 class CRideLines
 {
 public:
-    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_lines(std::numeric_limits<Id>::max() + 1) {}
+    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_places(std::numeric_limits<Id>::max() + 1) {}
 
-    const std::string& Get(Id id, const CBikeEntry& ride)
+    std::string_view Get(Id id, const CBikeEntry& ride)
     {
-        std::string& line = m_lines[id];
-        if (line.empty())
-            line = Format(ride);
-        return line;
+        Place& place = m_places[id];
+        if (place.length == 0) {
+            place.start = static_cast<std::uint32_t>(m_text.size());
+            AppendLine(ride);
+            place.length = static_cast<std::uint32_t>(m_text.size() - place.start);
+        }
+        return std::string_view(m_text).substr(place.start, place.length);
     }
 
 private:
-    std::string Format(const CBikeEntry& ride) const
+    struct Place
     {
-        const CBike* bike = m_diary.bikes.FindById(ride.GetBikeId());
-        return "  " + Left(FormatDate(ride.GetDate()), 20) + Right(FormatSeconds(ride.GetExerciseTime()), 12) +
-               Right(Decimals(UsedDistance(ride, m_diary.setup)), 7) +
-               (bike ? "  " + Right(Cut(bike->GetName(), kBikeWidth), kBikeWidth) : "");
+        std::uint32_t start = 0;
+        std::uint32_t length = 0; ///< No line is empty.
+    };
+
+    void AppendLine(const CBikeEntry& ride)
+    {
+        m_text.append("  ")
+            .append(Left(FormatDate(ride.GetDate()), 20))
+            .append(Right(FormatSeconds(ride.GetExerciseTime()), 12))
+            .append(Right(Decimals(UsedDistance(ride, m_diary.setup)), 7));
+        if (const CBike* bike = m_diary.bikes.FindById(ride.GetBikeId()))
+            m_text.append("  ").append(Right(Cut(bike->GetName(), kBikeWidth), kBikeWidth));
     }
 
     const CDiary& m_diary;
-    std::vector<std::string> m_lines; ///< By id.
+    std::string m_text;
+    std::vector<Place> m_places; ///< By id.
 };
 
 void WriteUsageList(CReportText& out, const CSetup& setup, const CEquipmentRides& rides, const CEquipment& item,
@@ -173,7 +187,7 @@ void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const Repo
     for (std::size_t index = 0; index < items.size(); ++index) {
         const CEquipment& item = *items[index];
         WriteEquipmentHead(out, diary, item);
-        if (item.GetUsageCount() == 0)
+        if (item.GetUsage().IsEmpty())
             out.Line(Right("not used.", 12));
         else
             WriteUsageList(out, diary.setup, rides, item, totals[index], lines);
