@@ -95,7 +95,12 @@ void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment&
 class CRideLines
 {
 public:
-    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_places(std::numeric_limits<Id>::max() + 1) {}
+    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_places(std::numeric_limits<Id>::max() + 1)
+    {
+        // A line is as a rule as wide as the table. The megabytes of a large diary's lines are then not copied as
+        // they grow, and what is reserved for rides that no piece had is never touched.
+        m_text.reserve(diary.bikeEntries.size() * kTableWidth);
+    }
 
     std::string_view Get(Id id, const CBikeEntry& ride)
     {
