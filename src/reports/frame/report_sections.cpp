@@ -13,7 +13,8 @@ constexpr int kCheckPointNameWidth = 30;
 
 std::string FormatStartTime(const CSetup& setup, float seconds)
 {
-    CClockTime time(seconds, "hm");
+    CClockTime time(seconds);
+    time.SetFields({TimeField::Hours, TimeField::Minutes}); // "hm", without reading the pattern for every entry
     time.Set24HourMode(setup.IsOptionSet(Option::Clock24Hour));
     return time.FormatWithAmPm();
 }
