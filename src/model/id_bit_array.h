@@ -36,6 +36,9 @@ public:
         }
     }
 
+    /// Sets that compare equal hold the same ids, and are stored alike.
+    auto operator<=>(const CIDBitArray&) const = default;
+
     void Serialize(CArchive& ar);
     void Export(CExportWriter& out) const;
 

@@ -10,6 +10,9 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <functional>
+#include <map>
+
 namespace {
 
 constexpr int kTableWidth = 67;
@@ -185,9 +188,18 @@ void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const Repo
         WriteEquipmentSummary(out, diary, rides);
         return;
     }
-    // Ride by ride rather than piece by piece: a large diary does not fit in the processor's cache.
+    // Pieces with the same set of rides share a sum, as the pieces that stay on the bike that they came with do.
     const std::vector<const CEquipment*> items = diary.equipment.GetSelected();
-    const std::vector<CBikeEntry> totals = rides.SumUses(items);
+    std::map<std::reference_wrapper<const CIDBitArray>, std::size_t, std::less<CIDBitArray>> sumOfUsage;
+    std::vector<const CEquipment*> summed;
+    std::vector<std::size_t> sumOf;
+    for (const CEquipment* item : items) {
+        const auto [sum, isNew] = sumOfUsage.try_emplace(item->GetUsage(), summed.size());
+        if (isNew)
+            summed.push_back(item);
+        sumOf.push_back(sum->second);
+    }
+    const std::vector<CBikeEntry> totals = rides.SumUses(summed);
     CRideLines lines(diary);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const CEquipment& item = *items[index];
@@ -195,6 +207,6 @@ void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const Repo
         if (item.GetUsage().IsEmpty())
             out.Line(Right("not used.", 12));
         else
-            WriteUsageList(out, diary.setup, rides, item, totals[index], lines);
+            WriteUsageList(out, diary.setup, rides, item, totals[sumOf[index]], lines);
     }
 }
