@@ -237,7 +237,10 @@ std::string CDuration::Format() const
     const auto appendField = [&](std::string& text, TimeField field) {
         AppendTwoDigits(text, NumberOf(field, m_fields, seconds));
     };
-    return (m_value < 0.0f ? "-" : "") + JoinFields(m_fields, appendField);
+    std::string text = JoinFields(m_fields, appendField);
+    if (m_value < 0.0f)
+        text.insert(0, 1, '-');
+    return text;
 }
 
 CDuration& CDuration::operator+=(const CDuration& other)

@@ -111,7 +111,7 @@ void CReportText::SetStatus(std::string_view text)
         m_progress->SetStatus(text);
 }
 
-void CReportText::Append(std::string_view text)
+void CReportText::AppendLines(std::string_view text)
 {
     for (auto feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
         const std::string_view line = text.substr(0, feed);

@@ -100,7 +100,17 @@ private:
             Append(Piece(piece).text);
     }
 
-    void Append(std::string_view text);
+    /// Inline, for a report appends millions of pieces, most of them literals, whose line feeds the compiler then
+    /// looks for itself.
+    void Append(std::string_view text)
+    {
+        if (text.find('\n') == std::string_view::npos)
+            m_text += text;
+        else
+            AppendLines(text);
+    }
+    /// Ends a line at each line feed in the text.
+    void AppendLines(std::string_view text);
     void EndLine();
 
     std::string m_text;
