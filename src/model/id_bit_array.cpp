@@ -66,6 +66,11 @@ int CIDBitArray::CountSet() const
     return count;
 }
 
+bool CIDBitArray::IsEmpty() const
+{
+    return m_otherBits.empty() && std::ranges::all_of(m_bits, [](std::uint8_t byte) { return byte == 0; });
+}
+
 std::vector<std::uint16_t> CIDBitArray::GetWords() const
 {
     std::vector<std::uint16_t> words(m_wordCount);

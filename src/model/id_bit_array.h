@@ -2,6 +2,7 @@
 
 #include "model/base.h"
 
+#include <bit>
 #include <map>
 
 /// A set of record ids. Files rely on its layout: two ids to a 16-bit word, in bits 0 and 1.
@@ -20,6 +21,23 @@ public:
     /// Empties the set, which keeps its size.
     void ClearAll();
     int CountSet() const;
+    /// Whether no bit is set, be it an id's or one that a file had set besides.
+    bool IsEmpty() const;
+
+    /// Calls `visit` with each id of the set, the lowest first.
+    template <class Visit>
+    void ForEachId(Visit visit) const
+    {
+        for (std::size_t byte = 0; byte < m_bits.size(); ++byte) {
+            for (unsigned bits = m_bits[byte]; bits != 0; bits &= bits - 1) {
+                if (const auto id = static_cast<Id>(byte * 8 + std::countr_zero(bits)); id != 0)
+                    visit(id);
+            }
+        }
+    }
+
+    /// Sets that compare equal hold the same ids, and are stored alike.
+    auto operator<=>(const CIDBitArray&) const = default;
 
     void Serialize(CArchive& ar);
     void Export(CExportWriter& out) const;

@@ -6,6 +6,9 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 /// A row for each entry, begun with the running number, the date and the time.
@@ -41,18 +44,43 @@ std::string UsedDistanceText(const CEntry& entry, Unit unit)
 } // namespace
 
 CEquipmentRides::CEquipmentRides(const CBikeEntryList& rides)
+    : m_firstOfId(std::size_t{std::numeric_limits<Id>::max()} + 2), m_placesById(rides.size())
 {
+    // The places sorted by id, as a counting sort lays them out.
+    m_ids.reserve(rides.size());
     m_rides.reserve(rides.size());
-    for (const CBikeEntry& ride : rides)
-        m_rides.emplace_back(ride.GetId(), &ride);
+    for (const CBikeEntry& ride : rides) {
+        m_ids.push_back(ride.GetId());
+        m_rides.push_back(&ride);
+        ++m_firstOfId[ride.GetId() + 1];
+    }
+    std::partial_sum(m_firstOfId.begin(), m_firstOfId.end(), m_firstOfId.begin());
+    std::vector<std::uint32_t> next(m_firstOfId.begin(), m_firstOfId.end() - 1);
+    for (std::uint32_t place = 0; place < m_ids.size(); ++place)
+        m_placesById[next[m_ids[place]]++] = place;
+}
+
+std::vector<std::uint32_t> CEquipmentRides::PlacesOf(const CEquipment& item) const
+{
+    // Marked in a set of places, which then gives them in order, as sorting them would not: the ids of a list need
+    // not grow with its dates.
+    constexpr std::size_t kPlacesInAWord = std::numeric_limits<std::uint64_t>::digits;
+    std::vector<std::uint64_t> marks((m_rides.size() + kPlacesInAWord - 1) / kPlacesInAWord);
+    ForEachPlace(item, [&marks](std::uint32_t place) {
+        marks[place / kPlacesInAWord] |= std::uint64_t{1} << (place % kPlacesInAWord);
+    });
+    std::vector<std::uint32_t> places;
+    for (std::size_t word = 0; word < marks.size(); ++word) {
+        for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1)
+            places.push_back(static_cast<std::uint32_t>(word * kPlacesInAWord + std::countr_zero(bits)));
+    }
+    return places;
 }
 
 std::vector<const CBikeEntry*> CEquipmentRides::Find(const CEquipment& item) const
 {
     std::vector<const CBikeEntry*> found;
-    for (const auto& [id, ride] : m_rides)
-        if (item.IsUsedBy(id))
-            found.push_back(ride);
+    ForEachUse(item, [&found](Id, const CBikeEntry& ride) { found.push_back(&ride); });
     return found;
 }
 
@@ -66,11 +94,21 @@ EquipmentUsage CEquipmentRides::GetUsage(const CEquipment& item) const
 
 std::vector<CBikeEntry> CEquipmentRides::SumUses(std::span<const CEquipment* const> items) const
 {
+    // Ride by ride, for a large diary does not fit in the processor's cache, and for a batch of pieces at a time: which
+    // of them each ride had is a word of bits, and a word for each ride fits in the cache.
+    constexpr std::size_t kBatch = std::numeric_limits<std::uint64_t>::digits;
     std::vector<CBikeEntry> totals(items.size());
-    for (const auto& [id, ride] : m_rides) {
-        for (std::size_t index = 0; index < items.size(); ++index)
-            if (items[index]->IsUsedBy(id))
-                totals[index].AddBikeEntry(*ride);
+    std::vector<std::uint64_t> batchOfPlace(m_rides.size());
+    for (std::size_t first = 0; first < items.size(); first += kBatch) {
+        std::ranges::fill(batchOfPlace, 0);
+        for (std::size_t bit = 0; bit < std::min(kBatch, items.size() - first); ++bit) {
+            ForEachPlace(*items[first + bit],
+                         [&, bit](std::uint32_t place) { batchOfPlace[place] |= std::uint64_t{1} << bit; });
+        }
+        for (std::size_t place = 0; place < m_rides.size(); ++place) {
+            for (std::uint64_t bits = batchOfPlace[place]; bits != 0; bits &= bits - 1)
+                totals[first + std::countr_zero(bits)].AddBikeEntry(*m_rides[place]);
+        }
     }
     return totals;
 }

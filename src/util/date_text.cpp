@@ -69,6 +69,14 @@ void AppendNumber(std::string& text, int number, std::size_t width, char fill)
     text.append(digits.data(), length);
 }
 
+std::string_view MonthName(int month, NameLength length)
+{
+    const int index = month >= 1 && month <= kMonthCount ? month - 1 : kMonthCount;
+    return CStringTableList(TextList::Months)
+        .GetItem(index)
+        .substr(0, length == NameLength::Abbreviated ? 3 : std::string_view::npos);
+}
+
 void AppendField(std::string& text, std::string_view run, const DateParts& date, Century century)
 {
     if (run.front() == 'd')
@@ -80,7 +88,7 @@ void AppendField(std::string& text, std::string_view run, const DateParts& date,
     else if (run.size() == 1)
         AppendNumber(text, date.month, 1, '0');
     else
-        text += GetMonthName(date.month, run.size() < 4 ? NameLength::Abbreviated : NameLength::Full);
+        text += MonthName(date.month, run.size() < 4 ? NameLength::Abbreviated : NameLength::Full);
 }
 
 std::string FormatByPicture(const DateParts& date, DateFields fields, Century century)
@@ -92,7 +100,9 @@ std::string FormatByPicture(const DateParts& date, DateFields fields, Century ce
         else if (HasField(fields, run.front()))
             AppendField(text, run, date, century);
     }
-    return Cut(text, kMaxDateLength);
+    if (text.size() > kMaxDateLength)
+        text.resize(kMaxDateLength); // as `Cut` would, without a copy: a report words a date for every entry
+    return text;
 }
 
 std::string FormatAsNumbers(DateParts date)
@@ -168,8 +178,7 @@ int WithCentury(int year, int thisYear)
 
 std::string GetMonthName(int month, NameLength length)
 {
-    const int index = month >= 1 && month <= kMonthCount ? month - 1 : kMonthCount;
-    return Cut(ListItem(TextList::Months, index), length == NameLength::Abbreviated ? 3 : std::string::npos);
+    return std::string(MonthName(month, length));
 }
 
 std::string GetWeekdayName(CDate date)

@@ -4,6 +4,10 @@
 #include "util/numbers.h"
 #include "util/text.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,15 +118,30 @@ const char* CaptionOf(TimeField field, const CDuration::Fields& fields)
     }
 }
 
-template <class TextOfField>
-std::string JoinFields(const CDuration::Fields& fields, TextOfField textOf)
+/// The texts of the fields that there are, with a separator between them.
+template <class AppendField>
+std::string JoinFields(const CDuration::Fields& fields, AppendField appendField)
 {
-    std::vector<std::string> texts;
+    std::string joined;
+    bool first = true;
     for (const TimeField field : fields) {
-        if (field != TimeField::None)
-            texts.emplace_back(textOf(field));
+        if (field == TimeField::None)
+            continue;
+        if (!std::exchange(first, false))
+            joined += kSeparator;
+        appendField(joined, field);
     }
-    return Join(texts, kSeparator);
+    return joined;
+}
+
+/// As "%02lld" words a number that is not negative, without the cost of a format: a report words many times.
+void AppendTwoDigits(std::string& text, long long number)
+{
+    std::array<char, std::numeric_limits<long long>::digits10 + 2> digits;
+    const std::size_t length = std::to_chars(digits.begin(), digits.end(), number).ptr - digits.data();
+    if (length < 2)
+        text += '0';
+    text.append(digits.data(), length);
 }
 
 bool IsWithinDay(float seconds)
@@ -182,7 +201,7 @@ bool CDuration::HasField(TimeField field) const
 
 std::string CDuration::GetFormatText() const
 {
-    return JoinFields(m_fields, [this](TimeField field) { return CaptionOf(field, m_fields); });
+    return JoinFields(m_fields, [this](std::string& text, TimeField field) { text += CaptionOf(field, m_fields); });
 }
 
 float CDuration::Parse(std::string_view text)
@@ -215,8 +234,13 @@ std::string CDuration::Format() const
     if (!std::isfinite(m_value))
         return kError;
     const auto seconds = Truncate<long long>(std::abs(m_value));
-    const auto textOf = [&](TimeField field) { return Printf("%02lld", NumberOf(field, m_fields, seconds)); };
-    return (m_value < 0.0f ? "-" : "") + JoinFields(m_fields, textOf);
+    const auto appendField = [&](std::string& text, TimeField field) {
+        AppendTwoDigits(text, NumberOf(field, m_fields, seconds));
+    };
+    std::string text = JoinFields(m_fields, appendField);
+    if (m_value < 0.0f)
+        text.insert(0, 1, '-');
+    return text;
 }
 
 CDuration& CDuration::operator+=(const CDuration& other)

@@ -5,7 +5,10 @@
 #include "util/text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -15,6 +18,10 @@ constexpr std::size_t kMaxPercentLength = 11;
 constexpr std::size_t kMaxTimeLength = 11;
 constexpr double kFirstWithExponent = 1e8;
 
+constexpr int kMostExactDecimals = 4;
+constexpr std::array<std::uint64_t, kMostExactDecimals + 1> kPowersOfFive = {1, 5, 25, 125, 625};
+constexpr std::array<std::uint64_t, kMostExactDecimals + 1> kPowersOfTen = {1, 10, 100, 1000, 10000};
+
 void DropTrailingZeros(std::string& decimalText)
 {
     decimalText.erase(decimalText.find_last_not_of('0') + 1);
@@ -22,12 +29,54 @@ void DropTrailingZeros(std::string& decimalText)
         decimalText.pop_back();
 }
 
-/// As "%.*f" for a value below `kFirstWithExponent`, but much faster: a long report has a million of them.
+/// As "%.*f" for a value below `kFirstWithExponent`.
 std::string WithDecimals(double value, int decimals)
 {
     std::array<char, 2 * kMaxNumberLength> text;
     const int precision = std::min(decimals, static_cast<int>(kMaxNumberLength));
     return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed, precision).ptr};
+}
+
+/// The same for at most `kMostExactDecimals` decimals, in a small part of the time: `std::to_chars` takes some five
+/// hundred instructions for a number, and a long report has a million of them. The value is a whole number m of 53 bits
+/// times 2^e, and m·5^decimals fits in 64 bits, so the value times 10^decimals is that number shifted by e + decimals,
+/// and is rounded exactly, half to even, as "%.*f" rounds it.
+std::string WithFewDecimals(double value, int decimals)
+{
+    // The fields of an IEEE double: 52 bits of fraction below 11 of exponent, biased by 1075 for a whole mantissa.
+    constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
+    constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << kFractionBits;
+    constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1 + kFractionBits;
+    constexpr std::uint64_t kExponentMask = 0x7FF;
+    static_assert(kPowersOfFive.back() < std::numeric_limits<std::uint64_t>::max() / (2 * kImplicitBit));
+
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biasedExponent = static_cast<int>(bits >> kFractionBits & kExponentMask);
+    const std::uint64_t mantissa = (bits & (kImplicitBit - 1)) | (biasedExponent != 0 ? kImplicitBit : 0);
+    const int shift = kExponentBias - std::max(biasedExponent, 1) - decimals; // at least 22: the value is below 2^27
+    const std::uint64_t scaled = mantissa * kPowersOfFive[decimals];
+    std::uint64_t whole = 0;
+    if (shift < std::numeric_limits<std::uint64_t>::digits) {
+        whole = scaled >> shift;
+        const std::uint64_t rest = scaled - (whole << shift);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && whole % 2 == 1))
+            ++whole;
+    }
+
+    std::array<char, kMaxNumberLength> text;
+    char* end = text.data();
+    if (std::signbit(value))
+        *end++ = '-';
+    end = std::to_chars(end, text.end(), whole / kPowersOfTen[decimals]).ptr;
+    if (decimals > 0) {
+        *end++ = '.';
+        std::uint64_t fraction = whole % kPowersOfTen[decimals];
+        for (int digit = decimals - 1; digit >= 0; --digit, fraction /= 10)
+            end[digit] = static_cast<char>('0' + fraction % 10);
+        end += decimals;
+    }
+    return {text.data(), end};
 }
 
 /// Appends ":07" for 7.
@@ -43,17 +92,17 @@ std::string FormatNumber(double value, int decimals)
     if (!std::isfinite(value))
         return kError;
     const int precision = std::abs(decimals);
-    std::string text;
-    if (value == 0.0) {
-        text = Printf("%*.*f", decimals + 2, precision, 0.0);
-    } else if (std::abs(value) >= kFirstWithExponent) {
-        text = Printf("%.*E", precision, value);
-    } else {
-        text = WithDecimals(value, precision);
-        if (decimals > 0)
-            DropTrailingZeros(text);
-    }
-    return Cut(text, kMaxNumberLength);
+    if (value == 0.0)
+        return Cut(Printf("%*.*f", decimals + 2, precision, 0.0), kMaxNumberLength);
+    if (std::abs(value) >= kFirstWithExponent)
+        return Cut(Printf("%.*E", precision, value), kMaxNumberLength);
+    std::string text =
+        precision <= kMostExactDecimals ? WithFewDecimals(value, precision) : WithDecimals(value, precision);
+    if (decimals > 0)
+        DropTrailingZeros(text);
+    if (text.size() > kMaxNumberLength)
+        text.resize(kMaxNumberLength); // as `Cut` would, without a copy
+    return text;
 }
 
 std::string FormatTenths(double value)
@@ -88,11 +137,14 @@ std::string FormatSeconds(float seconds, bool forceHours)
     const long long hours = total / kSecondsPerHour;
     const long long minutes = total % kSecondsPerHour / kSecondsPerMinute;
     const bool withHours = hours != 0 || forceHours;
-    std::string text = (seconds < 0.0f ? "-" : "") + std::to_string(withHours ? hours : minutes);
+    std::string text = seconds < 0.0f ? "-" : "";
+    text += std::to_string(withHours ? hours : minutes);
     if (withHours)
         AppendSixtieths(text, minutes);
     AppendSixtieths(text, total % kSecondsPerMinute);
-    return Cut(text, kMaxTimeLength);
+    if (text.size() > kMaxTimeLength)
+        text.resize(kMaxTimeLength); // as `Cut` would, without a copy
+    return text;
 }
 
 std::optional<double> ParseNumber(std::string_view text)

@@ -200,3 +200,22 @@ TEST(IdBitArray, KeepsTheOtherBitsOfAFileUntilItIsCleared)
     set.ClearAll();
     EXPECT_EQ(Stored(set), "\7\0\4\0"s + Bytes(14, '\0'));
 }
+
+TEST(IdBitArray, VisitsItsIdsInOrderAndIsEmptyOnlyWithoutAnyBit)
+{
+    // Id 0, ids 2 and 3, id 13 with a bit beside it, id 15.
+    CIDBitArray set;
+    Load(set, "\x0A\0\4\0\1\0\3\0\0\0\0\0\0\0\0\0\x02\x10\2\0\0\0\0\0"s);
+    std::vector<Id> ids;
+    set.ForEachId([&ids](Id id) { ids.push_back(id); });
+    EXPECT_THAT(ids, testing::ElementsAre(2, 3, 13, 15));
+    EXPECT_FALSE(set.IsEmpty());
+    set.ClearAll();
+    EXPECT_TRUE(set.IsEmpty());
+
+    Load(set, "\1\0\4\0\0\x10"s); // no id, but a bit beside them
+    ids.clear();
+    set.ForEachId([&ids](Id id) { ids.push_back(id); });
+    EXPECT_THAT(ids, testing::IsEmpty());
+    EXPECT_FALSE(set.IsEmpty());
+}

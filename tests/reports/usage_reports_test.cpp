@@ -179,3 +179,23 @@ TEST_F(UsageReports, RidesInEitherUnitAreShownInTheDiarysOwn)
     EXPECT_THAT(Body(Report::WheelUsage, {.summary = true}), HasSubstr("28.0 miles\nTraining distance : 137.3 miles"));
     EXPECT_THAT(Body(Report::TireUsage), testing::ContainsRegex("28.0 +24.9\n.*2:30:30 +28.0 +137.3\n"));
 }
+
+TEST_F(UsageReports, PiecesOnTheSameRidesShareTheirTotalsAndNoOthers)
+{
+    const CEquipment& lamp = diary.equipment[0];
+    CEquipment& bell = build.Equipment("Bell", "Tools");
+    CEquipment& pump = build.Equipment("Pump", "Tools");
+    for (const CBikeEntry& ride : diary.bikeEntries)
+        bell.SetUsedBy(ride.GetId(), lamp.IsUsedBy(ride.GetId()));
+    pump.SetUsedBy(diary.bikeEntries[1].GetId(), true);
+    ASSERT_EQ(bell.GetUsage(), lamp.GetUsage());
+
+    const std::string body = Body(Report::EquipmentUsage);
+    const auto totalsOf = [&body](const std::string& name) {
+        const std::size_t head = body.find("Equipment: " + name);
+        return body.substr(head, body.find("===", head) - head);
+    };
+    for (const char* name : {"Bell", "Lamp"})
+        EXPECT_THAT(totalsOf(name), HasSubstr(": 2:30:30\nTotal distance   : 75.0 km\nUsed 3 times.")) << name;
+    EXPECT_THAT(totalsOf("Pump"), HasSubstr(": 30:30\nTotal distance   : 20.0 km\nUsed 1 times."));
+}

@@ -1,6 +1,7 @@
 #include "stats/dialogs/usage_dialogs.h"
 
 #include "stats/usage.h"
+#include "support/diary_builder.h"
 #include "support/large_diary.h"
 #include "support/ui/feature_test.h"
 #include "ui/lists/grid.h"
@@ -80,4 +81,31 @@ TEST(EquipmentRides, SumsManyPiecesAtOnceAsEachAlone)
         EXPECT_EQ(totals[index].GetUsedDistanceIn(Unit::Metric), alone.GetUsedDistanceIn(Unit::Metric)) << index;
     }
     EXPECT_GT(used, 2);
+}
+
+TEST(EquipmentRides, FindsEachPiecesRidesInTheListsOrderWhateverTheirIds)
+{
+    CDiary diary;
+    FillLargeDiary(diary, {.rides = 300, .equipment = 70}); // more pieces than are summed in one go
+    CDiaryBuilder build(diary);
+    for (const int year : {2000, 1990, 2010})
+        build.Ride({.date = CDate(1, 1, year), .gear = "Bike 1"}); // a later id, an earlier place
+    diary.bikeEntries[5].SetId(diary.bikeEntries[6].GetId());      // as a damaged file may have it
+    const CEquipmentRides rides(diary.bikeEntries);
+    std::vector<const CEquipment*> items;
+    for (const CEquipment& item : diary.equipment)
+        items.push_back(&item);
+    const std::vector<CBikeEntry> totals = rides.SumUses(items);
+
+    int withTheLateRides = 0;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        std::vector<const CBikeEntry*> inOrder;
+        for (const CBikeEntry& ride : diary.bikeEntries)
+            if (items[index]->IsUsedBy(ride.GetId()))
+                inOrder.push_back(&ride);
+        EXPECT_EQ(rides.Find(*items[index]), inOrder) << index;
+        EXPECT_EQ(totals[index].GetCount(), std::ssize(inOrder)) << index;
+        withTheLateRides += items[index]->IsUsedBy(diary.bikeEntries.GetLastId());
+    }
+    EXPECT_GT(withTheLateRides, 0);
 }

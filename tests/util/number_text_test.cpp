@@ -1,5 +1,7 @@
 #include "util/number_text.h"
 
+#include "util/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +21,18 @@ TEST(NumberText, DropsTrailingZerosOnlyForAPositiveCountOfDecimals)
              {1.5e10, 1, "1.5E+10"},
          })
         EXPECT_EQ(FormatNumber(value, decimals), text);
+}
+
+TEST(NumberText, RoundsAsPrintfDoesAtEveryCountOfDecimals)
+{
+    // Halves that a double holds exactly go to the even digit; those that it holds a little off go the way it is off.
+    const double values[] = {0.5,          1.5,   2.5,      0.125,  0.375,   2.675,          1.005,          0.045,
+                             -0.25,        -1e-9, 5e-324,   0.1f,   1e-5,    99999999.99995, 12345678.12345, 0.00005,
+                             7.0000500001, -2.5,  65535.25, 3.4e7f, 1.0 / 3, 0.95,           9.995,          99.99999};
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= 6; ++decimals)
+            EXPECT_EQ(FormatNumber(value, -decimals), Printf("%.*f", decimals, value)) << value << ", " << decimals;
+    }
 }
 
 TEST(NumberText, GivesAPercentageThatFitsItsWidth)

@@ -13,7 +13,8 @@ constexpr int kCheckPointNameWidth = 30;
 
 std::string FormatStartTime(const CSetup& setup, float seconds)
 {
-    CClockTime time(seconds, "hm");
+    CClockTime time(seconds);
+    time.SetFields({TimeField::Hours, TimeField::Minutes}); // "hm", without reading the pattern for every entry
     time.Set24HourMode(setup.IsOptionSet(Option::Clock24Hour));
     return time.FormatWithAmPm();
 }
@@ -41,7 +42,10 @@ std::string FormatLegSpeed(const TrailEnd& from, const TrailEnd& to)
 
 std::string WithUnit(double value, const CSetup& setup, UnitKind kind, int decimals)
 {
-    return Decimals(value, decimals) + ' ' + setup.GetUnitName(kind);
+    std::string text = Decimals(value, decimals);
+    text += ' ';
+    text += setup.GetUnitName(kind);
+    return text;
 }
 
 std::string LabelOf(ObjectKind kind)
@@ -56,8 +60,15 @@ std::string LabelOf(ObjectKind kind)
 
 void WriteObjectRefLine(CReportText& out, const CDiary& diary, const CEntry& entry, ObjectKind kind)
 {
+    // Worded once: a report may name eight objects for each of many thousand entries.
+    static const auto kLabels = [] {
+        std::array<std::string, kObjectKinds.size()> labels;
+        for (const ObjectKind each : kObjectKinds)
+            labels[static_cast<std::size_t>(each)] = Left(LabelOf(each), kLabelWidth) + ": ";
+        return labels;
+    }();
     if (const CKadzObject* object = diary.Objects(kind).FindById(entry.GetObjectId(kind)))
-        out.Line(Left(LabelOf(kind), kLabelWidth), ": ", object->GetName());
+        out.Line(kLabels[static_cast<std::size_t>(kind)], object->GetName());
 }
 
 void WriteEntryHeader(CReportText& out, const CSetup& setup, const CEntry& entry)

@@ -52,14 +52,19 @@ std::string TidyLine(std::string_view line)
 
 } // namespace
 
-std::string Left(const Piece& piece, int width)
+// Both fill the piece's own text, which is as a rule a temporary: a report fills millions.
+std::string Left(Piece piece, int width)
 {
-    return PadRight(piece.text, NotNegative(width));
+    if (piece.text.size() < NotNegative(width))
+        piece.text.resize(NotNegative(width), ' ');
+    return std::move(piece.text);
 }
 
-std::string Right(const Piece& piece, int width)
+std::string Right(Piece piece, int width)
 {
-    return PadLeft(piece.text, NotNegative(width));
+    if (piece.text.size() < NotNegative(width))
+        piece.text.insert(0, NotNegative(width) - piece.text.size(), ' ');
+    return std::move(piece.text);
 }
 
 std::string Blanks(int count)
@@ -106,7 +111,7 @@ void CReportText::SetStatus(std::string_view text)
         m_progress->SetStatus(text);
 }
 
-void CReportText::Append(std::string_view text)
+void CReportText::AppendLines(std::string_view text)
 {
     for (auto feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
         const std::string_view line = text.substr(0, feed);

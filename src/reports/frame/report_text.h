@@ -21,8 +21,8 @@ struct Piece
 };
 
 /// Filled up with blanks to the width; a longer text is never cut.
-std::string Left(const Piece& piece, int width);
-std::string Right(const Piece& piece, int width);
+std::string Left(Piece piece, int width);
+std::string Right(Piece piece, int width);
 std::string Blanks(int count);
 /// With exactly so many decimals; "Err" for what is not a number.
 std::string Decimals(double value, int decimals = 1);
@@ -100,7 +100,17 @@ private:
             Append(Piece(piece).text);
     }
 
-    void Append(std::string_view text);
+    /// Inline, for a report appends millions of pieces, most of them literals, whose line feeds the compiler then
+    /// looks for itself.
+    void Append(std::string_view text)
+    {
+        if (text.find('\n') == std::string_view::npos)
+            m_text += text;
+        else
+            AppendLines(text);
+    }
+    /// Ends a line at each line feed in the text.
+    void AppendLines(std::string_view text);
     void EndLine();
 
     std::string m_text;

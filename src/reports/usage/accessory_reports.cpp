@@ -10,6 +10,9 @@
 #include "util/number_text.h"
 #include "util/text.h"
 
+#include <functional>
+#include <map>
+
 namespace {
 
 constexpr int kTableWidth = 67;
@@ -75,7 +78,7 @@ void WriteEquipmentSummary(CReportText& out, const CDiary& diary, const CEquipme
     out.Rule('-', kTableWidth);
     for (const CEquipment* item : diary.equipment.GetSelected())
         out.Row(kSummaryColumns, {Cut(item->GetName(), 25), Cut(TypeNameOf(diary, *item), 20),
-                                  item->GetUsageCount() == 0 ? Piece("not used.") : rides.Find(*item).size()});
+                                  item->GetUsage().IsEmpty() ? Piece("not used.") : rides.Find(*item).size()});
 }
 
 void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment& item)
@@ -89,31 +92,50 @@ void WriteEquipmentHead(CReportText& out, const CDiary& diary, const CEquipment&
     out.Line();
 }
 
-/// Words each ride once, though it stands in the list of every piece that was on the bike.
+/// Words each ride once, though it stands in the list of every piece that was on the bike. The lines lie one after
+/// another in one text, which the lists of a large diary's pieces go through far faster than lines that each have an
+/// allocation of their own.
 class CRideLines
 {
 public:
-    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_lines(std::numeric_limits<Id>::max() + 1) {}
-
-    const std::string& Get(Id id, const CBikeEntry& ride)
+    explicit CRideLines(const CDiary& diary) : m_diary(diary), m_places(std::numeric_limits<Id>::max() + 1)
     {
-        std::string& line = m_lines[id];
-        if (line.empty())
-            line = Format(ride);
-        return line;
+        // A line is as a rule as wide as the table. The megabytes of a large diary's lines are then not copied as
+        // they grow, and what is reserved for rides that no piece had is never touched.
+        m_text.reserve(diary.bikeEntries.size() * kTableWidth);
+    }
+
+    std::string_view Get(Id id, const CBikeEntry& ride)
+    {
+        Place& place = m_places[id];
+        if (place.length == 0) {
+            place.start = static_cast<std::uint32_t>(m_text.size());
+            AppendLine(ride);
+            place.length = static_cast<std::uint32_t>(m_text.size() - place.start);
+        }
+        return std::string_view(m_text).substr(place.start, place.length);
     }
 
 private:
-    std::string Format(const CBikeEntry& ride) const
+    struct Place
     {
-        const CBike* bike = m_diary.bikes.FindById(ride.GetBikeId());
-        return "  " + Left(FormatDate(ride.GetDate()), 20) + Right(FormatSeconds(ride.GetExerciseTime()), 12) +
-               Right(Decimals(UsedDistance(ride, m_diary.setup)), 7) +
-               (bike ? "  " + Right(Cut(bike->GetName(), kBikeWidth), kBikeWidth) : "");
+        std::uint32_t start = 0;
+        std::uint32_t length = 0; ///< No line is empty.
+    };
+
+    void AppendLine(const CBikeEntry& ride)
+    {
+        m_text.append("  ")
+            .append(Left(FormatDate(ride.GetDate()), 20))
+            .append(Right(FormatSeconds(ride.GetExerciseTime()), 12))
+            .append(Right(Decimals(UsedDistance(ride, m_diary.setup)), 7));
+        if (const CBike* bike = m_diary.bikes.FindById(ride.GetBikeId()))
+            m_text.append("  ").append(Right(Cut(bike->GetName(), kBikeWidth), kBikeWidth));
     }
 
     const CDiary& m_diary;
-    std::vector<std::string> m_lines; ///< By id.
+    std::string m_text;
+    std::vector<Place> m_places; ///< By id.
 };
 
 void WriteUsageList(CReportText& out, const CSetup& setup, const CEquipmentRides& rides, const CEquipment& item,
@@ -166,16 +188,25 @@ void WriteEquipmentUsageReport(CReportText& out, const CDiary& diary, const Repo
         WriteEquipmentSummary(out, diary, rides);
         return;
     }
-    // Ride by ride rather than piece by piece: a large diary does not fit in the processor's cache.
+    // Pieces with the same set of rides share a sum, as the pieces that stay on the bike that they came with do.
     const std::vector<const CEquipment*> items = diary.equipment.GetSelected();
-    const std::vector<CBikeEntry> totals = rides.SumUses(items);
+    std::map<std::reference_wrapper<const CIDBitArray>, std::size_t, std::less<CIDBitArray>> sumOfUsage;
+    std::vector<const CEquipment*> summed;
+    std::vector<std::size_t> sumOf;
+    for (const CEquipment* item : items) {
+        const auto [sum, isNew] = sumOfUsage.try_emplace(item->GetUsage(), summed.size());
+        if (isNew)
+            summed.push_back(item);
+        sumOf.push_back(sum->second);
+    }
+    const std::vector<CBikeEntry> totals = rides.SumUses(summed);
     CRideLines lines(diary);
     for (std::size_t index = 0; index < items.size(); ++index) {
         const CEquipment& item = *items[index];
         WriteEquipmentHead(out, diary, item);
-        if (item.GetUsageCount() == 0)
+        if (item.GetUsage().IsEmpty())
             out.Line(Right("not used.", 12));
         else
-            WriteUsageList(out, diary.setup, rides, item, totals[index], lines);
+            WriteUsageList(out, diary.setup, rides, item, totals[sumOf[index]], lines);
     }
 }
