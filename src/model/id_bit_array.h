@@ -3,6 +3,7 @@
 #include "model/base.h"
 
 #include <bit>
+#include <limits>
 #include <map>
 
 /// A set of record ids. Files rely on its layout: two ids to a 16-bit word, in bits 0 and 1.
@@ -24,14 +25,18 @@ public:
     /// Whether no bit is set, be it an id's or one that a file had set besides.
     bool IsEmpty() const;
 
-    /// Calls `visit` with each id of the set, the lowest first.
+    /// Calls `visit` with each id of the set, the lowest first: the ids that `IsSet` tells. A damaged file may set bits
+    /// beyond the highest id, which name no record.
     template <class Visit>
     void ForEachId(Visit visit) const
     {
         for (std::size_t byte = 0; byte < m_bits.size(); ++byte) {
             for (unsigned bits = m_bits[byte]; bits != 0; bits &= bits - 1) {
-                if (const auto id = static_cast<Id>(byte * 8 + std::countr_zero(bits)); id != 0)
-                    visit(id);
+                const std::size_t position = byte * 8 + static_cast<std::size_t>(std::countr_zero(bits));
+                if (position > std::numeric_limits<Id>::max() || position / 2 >= m_wordCount)
+                    return;
+                if (position != 0)
+                    visit(static_cast<Id>(position));
             }
         }
     }

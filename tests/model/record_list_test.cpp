@@ -218,4 +218,11 @@ TEST(IdBitArray, VisitsItsIdsInOrderAndIsEmptyOnlyWithoutAnyBit)
     set.ForEachId([&ids](Id id) { ids.push_back(id); });
     EXPECT_THAT(ids, testing::IsEmpty());
     EXPECT_FALSE(set.IsEmpty());
+
+    // A damaged file may set bits past the highest id: they name no ride, as `IsSet` has it, not ride 1.
+    Load(set, "\x01\x80\4\0"s + std::string(std::size_t{2} << 15, '\0') + "\2\0"s);
+    ids.clear();
+    set.ForEachId([&ids](Id id) { ids.push_back(id); });
+    EXPECT_THAT(ids, testing::IsEmpty());
+    EXPECT_FALSE(set.IsSet(1));
 }
