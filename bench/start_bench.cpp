@@ -9,13 +9,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <regex>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
+
+// The budgets: the entries against the sample diary, the whole start against the empty window, and the program without
+// a file against the plain shell. The room over the ratios measured is set out in docs/performance.md.
+constexpr double kEntriesCpu = 1.22;
+constexpr double kEntriesMemory = 1.15;
+constexpr double kWholeCpu = 3.6;
+constexpr double kWholeMemory = 1.6;
+constexpr double kNoFileCpu = 1.3;
+constexpr double kNoFileMemory = 1.15;
 /// What the budget of a large diary's entries is measured against.
 constexpr const char* kSample = "three-years.KDZ";
 
@@ -55,13 +66,28 @@ struct Start
     std::vector<ProcessCost> runs;
 };
 
+double Median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
 double Median(const Start& start, double ProcessCost::*figure)
 {
     std::vector<double> figures;
     for (const ProcessCost& run : start.runs)
         figures.push_back(run.*figure);
-    std::ranges::sort(figures);
-    return figures[figures.size() / 2];
+    return Median(std::move(figures));
+}
+
+/// The median of the rounds' own ratios: the two runs of a round are seconds apart, and a slow spell of the machine
+/// falls on both.
+double Ratio(const Start& start, const Start& against, double ProcessCost::*figure)
+{
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < start.runs.size(); ++round)
+        ratios.push_back(start.runs[round].*figure / (against.runs[round].*figure));
+    return Median(std::move(ratios));
 }
 
 } // namespace
@@ -74,21 +100,26 @@ bool IsStartWanted()
     return filter.empty() || filter == "all" || std::regex_search("Start", std::regex(filter));
 }
 
-std::string TakeStartFolder(int& argc, char** argv)
+StartOptions TakeStartOptions(int& argc, char** argv)
 {
-    constexpr std::string_view kOption = "--start_folder=";
-    std::string folder;
+    constexpr std::string_view kFolder = "--start_folder=";
+    constexpr std::string_view kFigures = "--start_figures=";
+    StartOptions options;
     const auto end = std::remove_if(argv + 1, argv + argc, [&](const char* argument) {
-        if (!std::string_view(argument).starts_with(kOption))
+        const std::string_view option = argument;
+        if (option.starts_with(kFolder))
+            options.folder = option.substr(kFolder.size());
+        else if (option.starts_with(kFigures))
+            options.figures = option.substr(kFigures.size());
+        else
             return false;
-        folder = argument + kOption.size();
         return true;
     });
     argc = static_cast<int>(end - argv);
-    return folder;
+    return options;
 }
 
-bool MeasureStart(std::ostream& out, const std::string& keptFolder)
+bool MeasureStart(std::ostream& out, const StartOptions& options)
 {
     out << "\n";
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -96,7 +127,7 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
         return true;
     }
     const QTemporaryDir temporary;
-    const QString folder = keptFolder.empty() ? temporary.path() : QString::fromStdString(keptFolder);
+    const QString folder = options.folder.empty() ? temporary.path() : QString::fromStdString(options.folder);
     QDir().mkpath(folder);
     const DiarySize twenty = WithEntries(20000);
     const DiarySize sixtyFour = WithEntries(64000);
@@ -104,11 +135,14 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
     sample.Load(ReadBytes(TestDataPath(kSample)));
     constexpr std::size_t kEmptyWindow = 0;
     constexpr std::size_t kPlainShell = 1;
+    constexpr std::size_t kNoFile = 2;
     constexpr std::size_t kSampleDiary = 3;
+    constexpr std::size_t kTwenty = 4;
+    constexpr std::size_t kSixtyFour = 5;
     std::vector<Start> starts = {
         {"an empty Qt 6 window", "kadenzo_empty_window", {}},
         {"a plain Qt shell of menus, toolbar and status bar", "kadenzo_empty_window", {"--shell"}},
-        {"Kadenzo, no file", "kadenzo", {}, {{kPlainShell, 1.3, 1.15}}},
+        {"Kadenzo, no file", "kadenzo", {}, {{kPlainShell, kNoFileCpu, kNoFileMemory}}},
         {Printf("Kadenzo, the sample diary of %zu entries, %s", EntriesOf(sample), kSample),
          "kadenzo",
          {WriteDiaryToOpen(folder, kSample, sample)}},
@@ -117,18 +151,36 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(twenty)),
          "kadenzo",
          {WriteLargeDiary(folder, twenty)},
-         {{kSampleDiary, 1.25, 1.2}, {kEmptyWindow, 3.6, 1.6}}},
+         {{kSampleDiary, kEntriesCpu, kEntriesMemory}, {kEmptyWindow, kWholeCpu, kWholeMemory}}},
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(sixtyFour)),
          "kadenzo",
          {WriteLargeDiary(folder, sixtyFour)}},
     };
+    // Each row runs next to the rows that its budgets compare it with, so that the two runs of a round's ratio come a
+    // second or two apart.
+    constexpr std::array kOrder = {kPlainShell, kNoFile, kEmptyWindow, kTwenty, kSampleDiary, kSixtyFour};
     const auto nameOf = [&](std::size_t row) {
         return row == kEmptyWindow ? "the empty window" : row == kPlainShell ? "the shell" : "the sample";
     };
+    std::ofstream figures;
+    if (!options.figures.empty()) {
+        figures.open(options.figures, std::ios::app);
+        if (!figures) {
+            out << "The start's figures cannot be written to " << options.figures << ".\n";
+            return false;
+        }
+        figures << "round\tprogram\tcpu_ms\tresident_mib\n";
+    }
     try {
         for (int round = 0; round < kRounds; ++round)
-            for (Start& start : starts)
-                start.runs.push_back(RunUntilSettled(start.program, start.arguments, folder));
+            for (const std::size_t row : kOrder) {
+                Start& start = starts[row];
+                const ProcessCost& run =
+                    start.runs.emplace_back(RunUntilSettled(start.program, start.arguments, folder));
+                if (figures.is_open())
+                    figures << Printf("%d\t%s\t%.3f\t%.3f\n", round, start.name.c_str(), run.cpuMilliseconds,
+                                      run.residentMebibytes);
+            }
     } catch (const std::runtime_error& error) {
         out << "The start could not be measured: " << error.what() << ".\n";
         return false;
@@ -148,8 +200,8 @@ bool MeasureStart(std::ostream& out, const std::string& keptFolder)
         std::vector<std::string> budgets;
         bool met = true;
         for (const Budget& budget : start.budgets) {
-            const double cpuRatio = cpu / Median(starts[budget.against], kCpu);
-            const double memoryRatio = memory / Median(starts[budget.against], kMemory);
+            const double cpuRatio = Ratio(start, starts[budget.against], kCpu);
+            const double memoryRatio = Ratio(start, starts[budget.against], kMemory);
             met &= cpuRatio <= budget.cpu && memoryRatio <= budget.memory;
             budgets.push_back(Printf("%g× the CPU and %g× the memory of %s (%.2f× and %.2f×)", budget.cpu,
                                      budget.memory, nameOf(budget.against), cpuRatio, memoryRatio));

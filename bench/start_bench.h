@@ -6,12 +6,18 @@
 /// Whether the benchmark's filter asks for the start, as it does when it names everything.
 bool IsStartWanted();
 
-/// Removes `--start_folder=FOLDER` from the arguments and returns the folder, or an empty text when it is not there.
-std::string TakeStartFolder(int& argc, char** argv);
+struct StartOptions
+{
+    /// Where the diaries and the program's settings are written and left, or empty for a temporary folder.
+    std::string folder;
+    /// A file that each run's figures are added to, as tab-separated lines, or empty for none.
+    std::string figures;
+};
+
+/// Removes `--start_folder=FOLDER` and `--start_figures=FILE` from the arguments and returns them.
+StartOptions TakeStartOptions(int& argc, char** argv);
 
 /// Starts the program again and again, without a file and with two large diaries, against an empty Qt window and a
 /// plain Qt shell, in interleaved rounds. Prints a table of the figures against their budgets, and returns whether all
 /// were met. Needs an X display: `make bench` runs the benchmark under xvfb-run.
-///
-/// The diaries and the program's settings are written into `folder` and left there, or into a temporary folder.
-bool MeasureStart(std::ostream& out, const std::string& folder = {});
+bool MeasureStart(std::ostream& out, const StartOptions& options = {});
