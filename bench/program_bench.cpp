@@ -52,6 +52,7 @@ void MemoryOfTheProgram(benchmark::State& state)
     environment.insert("XDG_CONFIG_HOME", folder.path());
     QProcess program;
     program.setProcessEnvironment(environment);
+    StartOnEveryCore(program);
     program.start(QApplication::applicationDirPath() + "/kadenzo", {WriteLargeDiary(folder.path(), SizeOf(state))});
     if (!program.waitForStarted())
         state.SkipWithError("the program does not start");

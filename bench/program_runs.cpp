@@ -10,8 +10,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include <sched.h>
 
 namespace {
 
@@ -22,7 +25,35 @@ constexpr auto kQuietTime = 1s;
 constexpr double kQuietMilliseconds = 1.0; ///< What an idle program may still spend in that time.
 constexpr auto kMaxStartTime = 60s;
 
+/// The cores that the benchmark was given, while it keeps to one of them.
+std::optional<cpu_set_t> g_everyCore;
+
 } // namespace
+
+COneCore::COneCore()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) == 0)
+        g_everyCore = cores;
+}
+
+COneCore::~COneCore()
+{
+    if (g_everyCore)
+        sched_setaffinity(0, sizeof *g_everyCore, &*g_everyCore);
+    g_everyCore.reset();
+}
+
+void StartOnEveryCore(QProcess& process)
+{
+    if (g_everyCore)
+        process.setChildProcessModifier([cores = *g_everyCore] { sched_setaffinity(0, sizeof cores, &cores); });
+}
 
 QString WriteDiaryToOpen(const QString& folder, const QString& name, CDiary& diary)
 {
@@ -76,6 +107,7 @@ ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    StartOnEveryCore(process);
     process.start(QApplication::applicationDirPath() + "/" + program, arguments);
     if (!process.waitForStarted())
         throw std::runtime_error(program.toStdString() + " does not start");

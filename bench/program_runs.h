@@ -5,6 +5,25 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
+/// Keeps the benchmark to the core that it runs on while it lives.
+///
+/// Qt shares a long fill out among as many threads as the process may use cores, and on a shared virtual machine the
+/// time that a paint then took moved with how soon the other cores woke: one switch of the yearly view took 26 to 28 ms
+/// on one core, and 27 to 45 ms spread over fifteen.
+class COneCore
+{
+public:
+    COneCore();
+    ~COneCore();
+    COneCore(const COneCore&) = delete;
+    COneCore& operator=(const COneCore&) = delete;
+};
+
+/// Lets a program that the benchmark starts use every core that the benchmark was given, as a user's program does.
+void StartOnEveryCore(QProcess& process);
+
 /// Writes the diary into the folder as `name`, without the reminders that would wait for an answer, and returns its
 /// path.
 QString WriteDiaryToOpen(const QString& folder, const QString& name, CDiary& diary);

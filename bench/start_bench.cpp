@@ -21,7 +21,7 @@ constexpr int kRounds = 15;
 
 // The budgets: the entries against the sample diary, the whole start against the empty window, and the program without
 // a file against the plain shell. The room over the ratios measured is set out in docs/performance.md.
-constexpr double kEntriesCpu = 1.22;
+constexpr double kEntriesCpu = 1.21;
 constexpr double kEntriesMemory = 1.15;
 constexpr double kWholeCpu = 3.6;
 constexpr double kWholeMemory = 1.6;
