@@ -10,7 +10,8 @@ TIDY_JOBS ?= $(shell nproc)
 TIDY_FILES ?= $(shell find src -name '*.cpp')
 PREFIX ?= $(HOME)/.local
 
-.PHONY: program run install test desktop-test sanitize screenshots bench profile fuzz format check-format tidy clean
+.PHONY: program run install test desktop-test sanitize screenshots bench bench-start profile fuzz format check-format tidy \
+        clean
 
 # build(preset, target)
 build = $(INSTALL) $(BUILD_PACKAGES) && cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --target $(2)
@@ -42,11 +43,18 @@ screenshots:
 	rm -rf build/screenshots
 	KADENZO_SCREENSHOTS=$(CURDIR)/build/screenshots $(CTEST) build/release
 
-# The start is measured on a virtual X display of its own.
+# The start is measured on a virtual X display of its own, and its instructions are counted under valgrind.
+ON_DISPLAY := xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24'
 bench:
-	@$(INSTALL) xvfb xauth
+	@$(INSTALL) xvfb xauth valgrind
 	@$(call build,release,kadenzo_bench)
-	xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' build/release/kadenzo_bench
+	$(ON_DISPLAY) build/release/kadenzo_bench
+
+# The start's budgets alone, in few rounds: its counts hold still from round to round.
+bench-start:
+	@$(INSTALL) xvfb xauth valgrind
+	@$(call build,release,kadenzo_bench)
+	$(ON_DISPLAY) build/release/kadenzo_bench --benchmark_filter=Start --start_rounds=3 --start_counted_rounds=1
 
 # The program and the benchmark as optimised as released, with the symbols and lines that perf shows.
 profile:

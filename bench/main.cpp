@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <clocale>
 #include <iostream>
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
@@ -21,7 +22,13 @@ int main(int argc, char** argv)
 
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    const StartOptions startOptions = TakeStartOptions(argc, argv);
+    StartOptions startOptions;
+    try {
+        startOptions = TakeStartOptions(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     CBudgetReporter reporter;

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include <sched.h>
@@ -24,6 +27,13 @@ constexpr auto kPollInterval = 20ms;
 constexpr auto kQuietTime = 1s;
 constexpr double kQuietMilliseconds = 1.0; ///< What an idle program may still spend in that time.
 constexpr auto kMaxStartTime = 60s;
+/// A start runs some thirty times slower under valgrind, and slower still beside a busy machine.
+constexpr auto kMaxCountedStartTime = 300s;
+constexpr int kMillisecondsToWriteCounts = 60'000;
+constexpr std::string_view kSummary = "summary:";
+/// In `/proc/PID/stat`, after the name: the state, the parent, the group, the session, the terminal, its group and
+/// the flags.
+constexpr int kFieldsBeforeMinorFaults = 7;
 
 /// The cores that the benchmark was given, while it keeps to one of them.
 std::optional<cpu_set_t> g_everyCore;
@@ -91,37 +101,67 @@ ProcessCost CostOfProcess(qint64 id)
         else if (word == "VmHWM:" && status >> cost.peakMebibytes)
             cost.peakMebibytes /= 1024;
     }
+    // The minor faults are the seventh field after the name, which is in parentheses and may hold spaces of its own.
+    std::ifstream stat(process / "stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    if (const auto nameEnd = line.rfind(')'); nameEnd != std::string::npos) {
+        std::istringstream fields(line.substr(nameEnd + 1));
+        std::string skipped;
+        for (int field = 0; field < kFieldsBeforeMinorFaults; ++field)
+            fields >> skipped;
+        fields >> cost.minorFaults;
+    }
     return cost;
 }
 
-ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder)
+namespace {
+
+/// Starts the program on the X display of the environment, with its settings in `configFolder`, in an environment
+/// that is the same on every machine where it matters.
+void StartProgram(QProcess& process, const QString& program, const QStringList& arguments, const QString& configFolder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // What the caller's desktop sets for Qt, its scale or style say, is not what the budgets were measured with.
+    for (const QString& name : environment.keys())
+        if (name.startsWith("QT_"))
+            environment.remove(name);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_CONFIG_HOME", configFolder);
+    // Without a session bus in the environment, libdbus forks to start one with dbus-launch, which one machine has and
+    // another lacks, and a desktop's bus brings its accessibility and portals: a bus that is not there is the same on
+    // every machine.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir(configFolder).filePath("no-session-bus"));
     // Qt wants a folder of its own there, that only the user may enter.
     const QString runtimeFolder = QDir(configFolder).filePath("runtime");
     QDir().mkpath(runtimeFolder);
     QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
-    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     StartOnEveryCore(process);
-    process.start(QApplication::applicationDirPath() + "/" + program, arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted())
         throw std::runtime_error(program.toStdString() + " does not start");
+}
 
+void Kill(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+
+/// Returns once the program's processor time has stood still for a second, with what it has cost until then.
+ProcessCost WaitUntilSettled(QProcess& process, const std::string& name, std::chrono::seconds longest)
+{
     const auto start = std::chrono::steady_clock::now();
     auto quietSince = start;
     ProcessCost cost = CostOfProcess(process.processId());
     ProcessCost quietFrom = cost;
     while (std::chrono::steady_clock::now() - quietSince < kQuietTime) {
         std::this_thread::sleep_for(kPollInterval);
-        if (process.waitForFinished(0) || std::chrono::steady_clock::now() - start > kMaxStartTime) {
-            process.kill();
-            process.waitForFinished();
-            throw std::runtime_error(program.toStdString() + " does not settle");
+        if (process.waitForFinished(0) || std::chrono::steady_clock::now() - start > longest) {
+            Kill(process);
+            throw std::runtime_error(name + " does not settle");
         }
         cost = CostOfProcess(process.processId());
         if (cost.cpuMilliseconds - quietFrom.cpuMilliseconds > kQuietMilliseconds) {
@@ -129,7 +169,62 @@ ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments
             quietFrom = cost;
         }
     }
-    process.kill();
-    process.waitForFinished();
     return cost;
+}
+
+QString ProgramPath(const QString& program)
+{
+    return QApplication::applicationDirPath() + "/" + program;
+}
+
+/// The figure on the line `summary: N` of cachegrind's file, or nothing.
+std::optional<double> SummaryOf(const QString& path)
+{
+    std::ifstream file(path.toStdString());
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(kSummary))
+            return std::stod(line.substr(kSummary.size()));
+    return std::nullopt;
+}
+
+} // namespace
+
+ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder)
+{
+    QProcess process;
+    StartProgram(process, ProgramPath(program), arguments, configFolder);
+    const ProcessCost cost = WaitUntilSettled(process, program.toStdString(), kMaxStartTime);
+    Kill(process);
+    return cost;
+}
+
+double CountInstructionsUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder)
+{
+    const QString valgrind = QStandardPaths::findExecutable("valgrind");
+    if (valgrind.isEmpty())
+        throw std::runtime_error("valgrind is missing (Debian's valgrind, which make bench installs)");
+    // The program runs in valgrind's process, whose id names the counts: a child that it forked would write its own.
+    QDir folder(configFolder);
+    const QString counts = folder.filePath("instructions.%p");
+    const QString log = folder.filePath("valgrind.%p.log");
+    QProcess process;
+    StartProgram(process, valgrind,
+                 QStringList{"--tool=cachegrind", "--cache-sim=no", "--branch-sim=no",
+                             "--cachegrind-out-file=" + counts, "--log-file=" + log, ProgramPath(program)} +
+                     arguments,
+                 configFolder);
+    const QString id = QString::number(process.processId());
+    WaitUntilSettled(process, program.toStdString() + " under valgrind", kMaxCountedStartTime);
+    process.terminate();
+    if (!process.waitForFinished(kMillisecondsToWriteCounts)) {
+        Kill(process);
+        throw std::runtime_error(program.toStdString() + " does not end under valgrind");
+    }
+    const std::optional<double> instructions = SummaryOf(QString(counts).replace("%p", id));
+    if (!instructions)
+        throw std::runtime_error("valgrind wrote no count of the instructions of " + program.toStdString() + ", see " +
+                                 QString(log).replace("%p", id).toStdString());
+    for (const QString& file : folder.entryList({"instructions.*", "valgrind.*.log"}, QDir::Files))
+        folder.remove(file);
+    return *instructions;
 }

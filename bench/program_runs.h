@@ -36,6 +36,8 @@ struct ProcessCost
     double cpuMilliseconds = 0; ///< By the scheduler's clock, summed over the threads that are still running.
     double residentMebibytes = 0;
     double peakMebibytes = 0;
+    /// The pages that the kernel has mapped for it without reading a disk, over all its threads (`/proc/PID/stat`).
+    double minorFaults = 0;
 };
 
 ProcessCost CostOfProcess(qint64 id);
@@ -44,3 +46,9 @@ ProcessCost CostOfProcess(qint64 id);
 /// `configFolder`, and returns what it has cost once it has settled: when its processor time has stood still for a
 /// second, which is longer than any of its fixed waits. Throws `std::runtime_error` when it does not settle.
 ProcessCost RunUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder);
+
+/// Starts the program in the same way under valgrind, and returns the instructions that its own process ran in user
+/// space until it had settled: its processor time, valgrind's included, stood still for a second. Cachegrind counts
+/// them without simulating a cache, and writes them when the program is ended by a signal. Throws
+/// `std::runtime_error` when valgrind is missing, the program does not settle or no count comes.
+double CountInstructionsUntilSettled(const QString& program, const QStringList& arguments, const QString& configFolder);

@@ -10,23 +10,29 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-constexpr int kRounds = 15;
+/// A limit on the ratio of one start's figures to another's, taken in the same round. The room over the ratios
+/// measured is set out in docs/performance.md.
+struct Limits
+{
+    double instructions;
+    double faults;
+    double memory;
+};
 
-// The budgets: the entries against the sample diary, the whole start against the empty window, and the program without
-// a file against the plain shell. The room over the ratios measured is set out in docs/performance.md.
-constexpr double kEntriesCpu = 1.21;
-constexpr double kEntriesMemory = 1.15;
-constexpr double kWholeCpu = 3.6;
-constexpr double kWholeMemory = 1.6;
-constexpr double kNoFileCpu = 1.3;
-constexpr double kNoFileMemory = 1.15;
+// The entries against the sample diary, the whole start against the empty window, and the program without a file
+// against the plain shell.
+constexpr Limits kEntriesLimits = {.instructions = 1.28, .faults = 1.475, .memory = 1.15};
+constexpr Limits kWholeLimits = {.instructions = 7.52, .faults = 2.115, .memory = 1.6};
+constexpr Limits kNoFileLimits = {.instructions = 1.44, .faults = 1.105, .memory = 1.12};
 /// What the budget of a large diary's entries is measured against.
 constexpr const char* kSample = "three-years.KDZ";
 
@@ -53,8 +59,7 @@ std::size_t EntriesOf(const CDiary& diary)
 struct Budget
 {
     std::size_t against; ///< The row that the figures are compared with.
-    double cpu;
-    double memory;
+    Limits limits;
 };
 
 struct Start
@@ -63,7 +68,8 @@ struct Start
     QString program;
     QStringList arguments;
     std::vector<Budget> budgets;
-    std::vector<ProcessCost> runs;
+    std::vector<ProcessCost> runs;    ///< Native, one a round.
+    std::vector<double> instructions; ///< Under valgrind, one a counted round.
 };
 
 double Median(std::vector<double> figures)
@@ -72,22 +78,53 @@ double Median(std::vector<double> figures)
     return figures[figures.size() / 2];
 }
 
-double Median(const Start& start, double ProcessCost::*figure)
+/// A figure of each round of a start.
+using Figures = std::function<std::vector<double>(const Start&)>;
+
+Figures Native(double ProcessCost::*figure)
 {
-    std::vector<double> figures;
-    for (const ProcessCost& run : start.runs)
-        figures.push_back(run.*figure);
-    return Median(std::move(figures));
+    return [figure](const Start& start) {
+        std::vector<double> figures;
+        for (const ProcessCost& run : start.runs)
+            figures.push_back(run.*figure);
+        return figures;
+    };
 }
 
-/// The median of the rounds' own ratios: the two runs of a round are seconds apart, and a slow spell of the machine
-/// falls on both.
-double Ratio(const Start& start, const Start& against, double ProcessCost::*figure)
+const Figures kCpu = Native(&ProcessCost::cpuMilliseconds);
+const Figures kFaults = Native(&ProcessCost::minorFaults);
+const Figures kMemory = Native(&ProcessCost::residentMebibytes);
+const Figures kInstructions = &Start::instructions;
+
+/// The median of the rounds' own ratios: the two runs of a round come a second or two apart, and a slow spell of the
+/// machine falls on both.
+double Ratio(const Start& start, const Start& against, const Figures& figures)
 {
+    const std::vector<double> ours = figures(start);
+    const std::vector<double> theirs = figures(against);
     std::vector<double> ratios;
-    for (std::size_t round = 0; round < start.runs.size(); ++round)
-        ratios.push_back(start.runs[round].*figure / (against.runs[round].*figure));
+    for (std::size_t round = 0; round < ours.size(); ++round)
+        ratios.push_back(ours[round] / theirs[round]);
     return Median(std::move(ratios));
+}
+
+int PositiveNumber(std::string_view text, std::string_view option)
+{
+    int number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc() || end != text.data() + text.size() || number < 1)
+        throw std::invalid_argument(std::string(option) + " wants a number of rounds from 1 up, not \"" +
+                                    std::string(text) + "\"");
+    return number;
+}
+
+/// Thousands with commas, as the table gives the faults.
+std::string Grouped(double figure)
+{
+    std::string digits = Printf("%.0f", figure);
+    for (auto place = static_cast<std::ptrdiff_t>(digits.size()) - 3; place > 0; place -= 3)
+        digits.insert(static_cast<std::size_t>(place), ",");
+    return digits;
 }
 
 } // namespace
@@ -104,6 +141,8 @@ StartOptions TakeStartOptions(int& argc, char** argv)
 {
     constexpr std::string_view kFolder = "--start_folder=";
     constexpr std::string_view kFigures = "--start_figures=";
+    constexpr std::string_view kRounds = "--start_rounds=";
+    constexpr std::string_view kCountedRounds = "--start_counted_rounds=";
     StartOptions options;
     const auto end = std::remove_if(argv + 1, argv + argc, [&](const char* argument) {
         const std::string_view option = argument;
@@ -111,6 +150,10 @@ StartOptions TakeStartOptions(int& argc, char** argv)
             options.folder = option.substr(kFolder.size());
         else if (option.starts_with(kFigures))
             options.figures = option.substr(kFigures.size());
+        else if (option.starts_with(kRounds))
+            options.rounds = PositiveNumber(option.substr(kRounds.size()), kRounds);
+        else if (option.starts_with(kCountedRounds))
+            options.countedRounds = PositiveNumber(option.substr(kCountedRounds.size()), kCountedRounds);
         else
             return false;
         return true;
@@ -142,7 +185,7 @@ bool MeasureStart(std::ostream& out, const StartOptions& options)
     std::vector<Start> starts = {
         {"an empty Qt 6 window", "kadenzo_empty_window", {}},
         {"a plain Qt shell of menus, toolbar and status bar", "kadenzo_empty_window", {"--shell"}},
-        {"Kadenzo, no file", "kadenzo", {}, {{kPlainShell, kNoFileCpu, kNoFileMemory}}},
+        {"Kadenzo, no file", "kadenzo", {}, {{kPlainShell, kNoFileLimits}}},
         {Printf("Kadenzo, the sample diary of %zu entries, %s", EntriesOf(sample), kSample),
          "kadenzo",
          {WriteDiaryToOpen(folder, kSample, sample)}},
@@ -151,7 +194,7 @@ bool MeasureStart(std::ostream& out, const StartOptions& options)
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(twenty)),
          "kadenzo",
          {WriteLargeDiary(folder, twenty)},
-         {{kSampleDiary, kEntriesCpu, kEntriesMemory}, {kEmptyWindow, kWholeCpu, kWholeMemory}}},
+         {{kSampleDiary, kEntriesLimits}, {kEmptyWindow, kWholeLimits}}},
         {Printf("Kadenzo, a diary of %d entries", EntriesOf(sixtyFour)),
          "kadenzo",
          {WriteLargeDiary(folder, sixtyFour)}},
@@ -169,48 +212,70 @@ bool MeasureStart(std::ostream& out, const StartOptions& options)
             out << "The start's figures cannot be written to " << options.figures << ".\n";
             return false;
         }
-        figures << "round\tprogram\tcpu_ms\tresident_mib\n";
+        figures << "round\tprogram\tcpu_ms\tresident_mib\tminor_faults\tinstructions\n";
     }
     try {
-        for (int round = 0; round < kRounds; ++round)
+        for (int round = 0; round < options.rounds; ++round)
             for (const std::size_t row : kOrder) {
                 Start& start = starts[row];
                 const ProcessCost& run =
                     start.runs.emplace_back(RunUntilSettled(start.program, start.arguments, folder));
                 if (figures.is_open())
-                    figures << Printf("%d\t%s\t%.3f\t%.3f\n", round, start.name.c_str(), run.cpuMilliseconds,
-                                      run.residentMebibytes);
+                    figures << Printf("%d\t%s\t%.3f\t%.3f\t%.0f\t-\n", round, start.name.c_str(), run.cpuMilliseconds,
+                                      run.residentMebibytes, run.minorFaults);
+            }
+        // The counts do not move with the machine's load, so these rounds come after the native ones, which they would
+        // slow.
+        for (int round = 0; round < options.countedRounds; ++round)
+            for (const std::size_t row : kOrder) {
+                Start& start = starts[row];
+                const double instructions = start.instructions.emplace_back(
+                    CountInstructionsUntilSettled(start.program, start.arguments, folder));
+                if (figures.is_open())
+                    figures << Printf("counted %d\t%s\t-\t-\t-\t%.0f\n", round, start.name.c_str(), instructions);
             }
     } catch (const std::runtime_error& error) {
         out << "The start could not be measured: " << error.what() << ".\n";
         return false;
     }
 
-    out << Printf("| Start to a settled window, median of %d interleaved rounds | CPU | × | Resident memory | × | "
-                  "Budget | |\n|---|--:|--:|--:|--:|---|---|\n",
-                  kRounds);
-    constexpr auto kCpu = &ProcessCost::cpuMilliseconds;
-    constexpr auto kMemory = &ProcessCost::residentMebibytes;
-    const double baseCpu = Median(starts[kEmptyWindow], kCpu);
-    const double baseMemory = Median(starts[kEmptyWindow], kMemory);
+    out << Printf("| Start to a settled window: the median of %d native rounds, the instructions of %d under valgrind "
+                  "| CPU | × | Instructions | × | Page faults | × | Resident memory | × | Budgets, and the medians of "
+                  "the rounds' own ratios | |\n|---|--:|--:|--:|--:|--:|--:|--:|--:|---|---|\n",
+                  options.rounds, options.countedRounds);
+    const Start& base = starts[kEmptyWindow];
+    const double baseCpu = Median(kCpu(base));
+    const double baseInstructions = Median(kInstructions(base));
+    const double baseFaults = Median(kFaults(base));
+    const double baseMemory = Median(kMemory(base));
     bool allMet = true;
     for (const Start& start : starts) {
-        const double cpu = Median(start, kCpu);
-        const double memory = Median(start, kMemory);
+        const double cpu = Median(kCpu(start));
+        const double instructions = Median(kInstructions(start));
+        const double faults = Median(kFaults(start));
+        const double memory = Median(kMemory(start));
         std::vector<std::string> budgets;
         bool met = true;
         for (const Budget& budget : start.budgets) {
-            const double cpuRatio = Ratio(start, starts[budget.against], kCpu);
-            const double memoryRatio = Ratio(start, starts[budget.against], kMemory);
-            met &= cpuRatio <= budget.cpu && memoryRatio <= budget.memory;
-            budgets.push_back(Printf("%g× the CPU and %g× the memory of %s (%.2f× and %.2f×)", budget.cpu,
-                                     budget.memory, nameOf(budget.against), cpuRatio, memoryRatio));
+            const Start& against = starts[budget.against];
+            const double instructionRatio = Ratio(start, against, kInstructions);
+            const double faultRatio = Ratio(start, against, kFaults);
+            const double memoryRatio = Ratio(start, against, kMemory);
+            met &= instructionRatio <= budget.limits.instructions && faultRatio <= budget.limits.faults &&
+                   memoryRatio <= budget.limits.memory;
+            budgets.push_back(Printf("of %s: %g× the instructions (%.3f×), %g× the faults (%.3f×) and %g× the memory "
+                                     "(%.3f×); the CPU, not judged, %.2f×",
+                                     nameOf(budget.against), budget.limits.instructions, instructionRatio,
+                                     budget.limits.faults, faultRatio, budget.limits.memory, memoryRatio,
+                                     Ratio(start, against, kCpu)));
         }
         allMet &= met;
         const std::string budget = Join(budgets, "; ");
         const char* verdict = start.budgets.empty() ? "" : met ? "met" : "**missed**";
-        out << Printf("| %s | %.1f ms | %.2f× | %.1f MiB | %.2f× | %s | %s |\n", start.name.c_str(), cpu, cpu / baseCpu,
-                      memory, memory / baseMemory, budget.c_str(), verdict);
+        out << Printf("| %s | %.1f ms | %.2f× | %.1f M | %.2f× | %s | %.2f× | %.1f MiB | %.2f× | %s | %s |\n",
+                      start.name.c_str(), cpu, cpu / baseCpu, instructions / 1e6, instructions / baseInstructions,
+                      Grouped(faults).c_str(), faults / baseFaults, memory, memory / baseMemory, budget.c_str(),
+                      verdict);
     }
     return allMet;
 }
