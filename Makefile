@@ -54,7 +54,7 @@ bench:
 bench-start:
 	@$(INSTALL) xvfb xauth valgrind
 	@$(call build,release,kadenzo_bench)
-	$(ON_DISPLAY) build/release/kadenzo_bench --benchmark_filter=Start --start_rounds=3 --start_counted_rounds=1
+	$(ON_DISPLAY) build/release/kadenzo_bench --benchmark_filter=Start --start_rounds=3
 
 # The program and the benchmark as optimised as released, with the symbols and lines that perf shows.
 profile:

@@ -207,9 +207,13 @@ double CountInstructionsUntilSettled(const QString& program, const QStringList& 
     QDir folder(configFolder);
     const QString counts = folder.filePath("instructions.%p");
     const QString log = folder.filePath("valgrind.%p.log");
+    // valgrind runs one thread at a time. By default a thread that wakes, such as Qt's that reads the display's events,
+    // may wait behind the window's own, and in half the starts without a file the window then painted two updates of
+    // its menu bar as one, which no native start did. With the threads taking turns in order, every counted start
+    // painted as often as a native one.
     QProcess process;
     StartProgram(process, valgrind,
-                 QStringList{"--tool=cachegrind", "--cache-sim=no", "--branch-sim=no",
+                 QStringList{"--tool=cachegrind", "--cache-sim=no", "--branch-sim=no", "--fair-sched=yes",
                              "--cachegrind-out-file=" + counts, "--log-file=" + log, ProgramPath(program)} +
                      arguments,
                  configFolder);

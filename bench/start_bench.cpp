@@ -175,7 +175,12 @@ bool MeasureStart(std::ostream& out, const StartOptions& options)
     const DiarySize twenty = WithEntries(20000);
     const DiarySize sixtyFour = WithEntries(64000);
     CDiary sample;
-    sample.Load(ReadBytes(TestDataPath(kSample)));
+    try {
+        sample.Load(ReadBytes(TestDataPath(kSample)));
+    } catch (const std::exception& error) {
+        out << "The start could not be measured: " << error.what() << ".\n";
+        return false;
+    }
     constexpr std::size_t kEmptyWindow = 0;
     constexpr std::size_t kPlainShell = 1;
     constexpr std::size_t kNoFile = 2;

@@ -15,7 +15,7 @@ struct StartOptions
     /// The rounds of native starts, which give the times, the page faults and the memory.
     int rounds = 7;
     /// The rounds of starts under valgrind, which give the instructions.
-    int countedRounds = 2;
+    int countedRounds = 3;
 };
 
 /// Removes `--start_folder=FOLDER`, `--start_figures=FILE`, `--start_rounds=N` and `--start_counted_rounds=N` from the
