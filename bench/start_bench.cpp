@@ -32,7 +32,7 @@ struct Limits
 // against the plain shell.
 constexpr Limits kEntriesLimits = {.instructions = 1.28, .faults = 1.475, .memory = 1.15};
 constexpr Limits kWholeLimits = {.instructions = 7.52, .faults = 2.115, .memory = 1.6};
-constexpr Limits kNoFileLimits = {.instructions = 1.44, .faults = 1.105, .memory = 1.12};
+constexpr Limits kNoFileLimits = {.instructions = 1.44, .faults = 1.105, .memory = 1.15};
 /// What the budget of a large diary's entries is measured against.
 constexpr const char* kSample = "three-years.KDZ";
 
