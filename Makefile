@@ -44,17 +44,18 @@ screenshots:
 	KADENZO_SCREENSHOTS=$(CURDIR)/build/screenshots $(CTEST) build/release
 
 # The start is measured on a virtual X display of its own, and its instructions are counted under valgrind.
+# BENCH_ARGS adds the benchmark's own options, such as --start_figures=FILE.
 ON_DISPLAY := xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24'
 bench:
 	@$(INSTALL) xvfb xauth valgrind
 	@$(call build,release,kadenzo_bench)
-	$(ON_DISPLAY) build/release/kadenzo_bench
+	$(ON_DISPLAY) build/release/kadenzo_bench $(BENCH_ARGS)
 
 # The start's budgets alone, in few rounds: its counts hold still from round to round.
 bench-start:
 	@$(INSTALL) xvfb xauth valgrind
 	@$(call build,release,kadenzo_bench)
-	$(ON_DISPLAY) build/release/kadenzo_bench --benchmark_filter=Start --start_rounds=3
+	$(ON_DISPLAY) build/release/kadenzo_bench --benchmark_filter=Start --start_rounds=3 $(BENCH_ARGS)
 
 # The program and the benchmark as optimised as released, with the symbols and lines that perf shows.
 profile:
