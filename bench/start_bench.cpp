@@ -113,8 +113,8 @@ int PositiveNumber(std::string_view text, std::string_view option)
     int number = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (failure != std::errc() || end != text.data() + text.size() || number < 1)
-        throw std::invalid_argument(std::string(option) + " wants a number of rounds from 1 up, not \"" +
-                                    std::string(text) + "\"");
+        throw std::invalid_argument(std::string(option.substr(0, option.find('='))) +
+                                    " wants a number of rounds from 1 up, not \"" + std::string(text) + "\"");
     return number;
 }
 
