@@ -1,6 +1,7 @@
 #include "program_runs.h"
 
 #include "diaries.h"
+#include "util/text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <sched.h>
 
@@ -27,13 +30,17 @@ constexpr auto kPollInterval = 20ms;
 constexpr auto kQuietTime = 1s;
 constexpr double kQuietMilliseconds = 1.0; ///< What an idle program may still spend in that time.
 constexpr auto kMaxStartTime = 60s;
-/// A start runs some thirty times slower under valgrind, and slower still beside a busy machine.
-constexpr auto kMaxCountedStartTime = 300s;
+/// A start runs some hundred times slower under valgrind. A counted start that took longer would count what the
+/// one-minute timers of the calendar and the autosave do, which no native start does.
+constexpr auto kMaxCountedStartTime = 50s;
 constexpr int kMillisecondsToWriteCounts = 60'000;
+constexpr int kLinesOfLogToTell = 5;
 constexpr std::string_view kSummary = "summary:";
 /// In `/proc/PID/stat`, after the name: the state, the parent, the group, the session, the terminal, its group and
 /// the flags.
 constexpr int kFieldsBeforeMinorFaults = 7;
+/// Where Debian's fonts-dejavu-core and fonts-dejavu-extra put their fonts.
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
 
 /// The cores that the benchmark was given, while it keeps to one of them.
 std::optional<cpu_set_t> g_everyCore;
@@ -101,7 +108,7 @@ ProcessCost CostOfProcess(qint64 id)
         else if (word == "VmHWM:" && status >> cost.peakMebibytes)
             cost.peakMebibytes /= 1024;
     }
-    // The minor faults are the seventh field after the name, which is in parentheses and may hold spaces of its own.
+    // The minor faults are the eighth field after the name, which is in parentheses and may hold spaces of its own.
     std::ifstream stat(process / "stat");
     const std::string line(std::istreambuf_iterator<char>(stat), {});
     if (const auto nameEnd = line.rfind(')'); nameEnd != std::string::npos) {
@@ -116,17 +123,74 @@ ProcessCost CostOfProcess(qint64 id)
 
 namespace {
 
+/// The rules of Debian's fontconfig and of its DejaVu fonts, as their packages set them in /etc/fonts/conf.d. A font
+/// package that the machine has besides, say one that a window manager brought, adds rules and fonts of its own, and
+/// every text then costs more to match: the programs get these and the DejaVu fonts alone.
+constexpr std::array kFontRules = {"10-hinting-slight.conf",
+                                   "10-scale-bitmap-fonts.conf",
+                                   "10-yes-antialias.conf",
+                                   "11-lcdfilter-default.conf",
+                                   "20-unhint-small-dejavu-lgc-sans-mono.conf",
+                                   "20-unhint-small-dejavu-lgc-sans.conf",
+                                   "20-unhint-small-dejavu-lgc-serif.conf",
+                                   "20-unhint-small-dejavu-sans-mono.conf",
+                                   "20-unhint-small-dejavu-sans.conf",
+                                   "20-unhint-small-dejavu-serif.conf",
+                                   "20-unhint-small-vera.conf",
+                                   "30-metric-aliases.conf",
+                                   "40-nonlatin.conf",
+                                   "45-generic.conf",
+                                   "45-latin.conf",
+                                   "48-spacing.conf",
+                                   "49-sansserif.conf",
+                                   "50-user.conf",
+                                   "51-local.conf",
+                                   "57-dejavu-sans-mono.conf",
+                                   "57-dejavu-sans.conf",
+                                   "57-dejavu-serif.conf",
+                                   "58-dejavu-lgc-sans-mono.conf",
+                                   "58-dejavu-lgc-sans.conf",
+                                   "58-dejavu-lgc-serif.conf",
+                                   "60-generic.conf",
+                                   "60-latin.conf",
+                                   "65-fonts-persian.conf",
+                                   "65-nonlatin.conf",
+                                   "69-unifont.conf",
+                                   "70-no-bitmaps.conf",
+                                   "80-delicious.conf",
+                                   "90-synthetic.conf"};
+
+/// Writes the fonts' configuration of the started programs into the folder, and returns its path.
+QString WriteFontConfiguration(const QString& configFolder)
+{
+    const QString path = QDir(configFolder).filePath("fonts.conf");
+    std::ofstream file(path.toStdString());
+    file << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+         << "  <dir>" << kFontFolder << "</dir>\n  <cachedir>/var/cache/fontconfig</cachedir>\n"
+         << "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n";
+    for (const char* rules : kFontRules)
+        file << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d/" << rules << "</include>\n";
+    file << "</fontconfig>\n";
+    if (!file.flush())
+        throw std::runtime_error("the fonts' configuration cannot be written to " + path.toStdString());
+    return path;
+}
+
 /// Starts the program on the X display of the environment, with its settings in `configFolder`, in an environment
-/// that is the same on every machine where it matters.
+/// that is the same on every machine.
 void StartProgram(QProcess& process, const QString& program, const QStringList& arguments, const QString& configFolder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // What the caller's desktop sets for Qt, its scale or style say, is not what the budgets were measured with.
-    for (const QString& name : environment.keys())
-        if (name.startsWith("QT_"))
-            environment.remove(name);
+    // Of the caller's environment only what finds the programs, the display and the home folder: a desktop's Qt scale
+    // or style, its cursor's size and its language would each move the counts.
+    const QProcessEnvironment caller = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
+    for (const char* name : {"PATH", "HOME", "DISPLAY", "XAUTHORITY", "TMPDIR"})
+        if (caller.contains(name))
+            environment.insert(name, caller.value(name));
+    environment.insert("LANG", "C.UTF-8");
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_CONFIG_HOME", configFolder);
+    environment.insert("FONTCONFIG_FILE", WriteFontConfiguration(configFolder));
     // Without a session bus in the environment, libdbus forks to start one with dbus-launch, which one machine has and
     // another lacks, and a desktop's bus brings its accessibility and portals: a bus that is not there is the same on
     // every machine.
@@ -182,9 +246,28 @@ std::optional<double> SummaryOf(const QString& path)
 {
     std::ifstream file(path.toStdString());
     for (std::string line; std::getline(file, line);)
-        if (line.starts_with(kSummary))
-            return std::stod(line.substr(kSummary.size()));
+        if (line.starts_with(kSummary)) {
+            std::istringstream figure(line.substr(kSummary.size()));
+            if (double instructions = 0; figure >> instructions)
+                return instructions;
+        }
     return std::nullopt;
+}
+
+/// The last lines of valgrind's log, for a message: the folder that holds it goes with the benchmark.
+std::string EndOfLog(const QString& path)
+{
+    std::ifstream file(path.toStdString());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(std::move(line));
+    if (lines.empty())
+        return "valgrind wrote no log";
+    std::string end = "valgrind's log ends";
+    for (auto line = lines.end() - std::min<std::ptrdiff_t>(kLinesOfLogToTell, std::ssize(lines)); line != lines.end();
+         ++line)
+        end += "\n    " + *line;
+    return end;
 }
 
 } // namespace
@@ -218,7 +301,14 @@ double CountInstructionsUntilSettled(const QString& program, const QStringList& 
                      arguments,
                  configFolder);
     const QString id = QString::number(process.processId());
-    WaitUntilSettled(process, program.toStdString() + " under valgrind", kMaxCountedStartTime);
+    const QString logOfProgram = QString(log).replace("%p", id);
+    try {
+        WaitUntilSettled(process, program.toStdString() + " under valgrind", kMaxCountedStartTime);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            Printf("%s in %lld seconds: ", error.what(), static_cast<long long>(kMaxCountedStartTime.count())) +
+            EndOfLog(logOfProgram));
+    }
     process.terminate();
     if (!process.waitForFinished(kMillisecondsToWriteCounts)) {
         Kill(process);
@@ -226,8 +316,8 @@ double CountInstructionsUntilSettled(const QString& program, const QStringList& 
     }
     const std::optional<double> instructions = SummaryOf(QString(counts).replace("%p", id));
     if (!instructions)
-        throw std::runtime_error("valgrind wrote no count of the instructions of " + program.toStdString() + ", see " +
-                                 QString(log).replace("%p", id).toStdString());
+        throw std::runtime_error("valgrind wrote no count of the instructions of " + program.toStdString() + ": " +
+                                 EndOfLog(logOfProgram));
     for (const QString& file : folder.entryList({"instructions.*", "valgrind.*.log"}, QDir::Files))
         folder.remove(file);
     return *instructions;
